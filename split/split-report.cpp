@@ -1,0 +1,80 @@
+// split-report: which node's exclusion leaves the largest remaining piece of
+// the tree as small as possible?
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// ignores repeated keys, works out every node's largest piece (the biggest of
+// its left subtree, its right subtree and the rest of the tree above it),
+// prints the smallest such piece on one line and the keys of the nodes that
+// reach it, in ascending order, on the next.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+TreeNode* noviCvor(std::int32_t key) {
+  TreeNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Iterative insertion; a key already in the tree is ignored.
+void dodajCvor(TreeNode** koren, std::int32_t key) {
+  tk::insertAt<tk::Equal::Ignored>(koren, key, noviCvor);
+}
+
+std::int32_t izbrojiCvorove(const TreeNode* cvor) {
+  return static_cast<std::int32_t>(tk::countNodes(cvor));
+}
+
+// The node's largest piece when the tree counts n nodes; the subtrees are
+// counted anew on every call.
+std::int32_t cvoroviPrekinutaVeza(const TreeNode* cvor, std::int32_t n) {
+  std::int32_t levo = izbrojiCvorove(cvor->left);
+  std::int32_t desno = izbrojiCvorove(cvor->right);
+  std::int64_t gore = std::int64_t{n} - 1 - levo - desno;
+  return static_cast<std::int32_t>(gore > max(levo, desno) ? gore : max(levo, desno));
+}
+
+// In-order walk: records every node's largest piece and key, in ascending key
+// order, and keeps the smallest piece seen in `minimum`.
+void vrednosti(TreeNode* koren, std::int32_t n, tk::Table<std::int32_t>& delovi,
+               tk::Table<std::int32_t>& kljucevi, std::int32_t& minimum) {
+  tk::inOrder(koren, [&](const TreeNode* cvor) {
+    std::int32_t deo = cvoroviPrekinutaVeza(cvor, n);
+    if (deo < minimum) minimum = deo;
+    delovi.push(deo);
+    kljucevi.push(cvor->key);
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  std::int32_t n = tk::readCountedList([&](std::int32_t key) { dodajCvor(&koren, key); });
+
+  // Both tables hold exactly one entry per node.
+  tk::Table<std::int32_t> delovi;
+  tk::Table<std::int32_t> kljucevi;
+  std::size_t cvorova = static_cast<std::size_t>(izbrojiCvorove(koren));
+  if (!delovi.reserve(cvorova) || !kljucevi.reserve(cvorova)) tk::outOfMemory();
+
+  std::int32_t minimum = n;
+  vrednosti(koren, n, delovi, kljucevi, minimum);
+
+  tk::out.print(minimum, '\n');
+  for (std::size_t i = 0; i < delovi.size(); ++i)
+    if (delovi[i] == minimum) tk::out.print(kljucevi[i], ' ');
+  tk::out.put('\n');
+  return 0;
+}

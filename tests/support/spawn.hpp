@@ -1,0 +1,118 @@
+// Runs a program with a given standard input and collects its standard output
+// and exit status, for the end-to-end runner and the randomised comparisons.
+#pragma once
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace e2e {
+
+struct RunOptions {
+  std::vector<std::string> argv;  // program and its arguments (argv[0] is the path)
+  std::string input;              // bytes written to standard input
+  bool keepInputOpen = false;     // do not close standard input after the bytes
+  std::uint64_t addressLimit = 0; // RLIMIT_AS in bytes, 0 for none
+  double timeoutSeconds = 120;
+};
+
+struct RunResult {
+  std::string output;
+  int status = -1; // exit status, or -1 when the program did not exit normally
+  int signal = 0;  // the signal that ended it, if one did
+  bool timedOut = false;
+  double seconds = 0;
+};
+
+inline RunResult runProgram(const RunOptions& opt) {
+  RunResult result;
+  int toChild[2], fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+    result.output = "pipe failed";
+    return result;
+  }
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toChild[0], 0);
+    dup2(fromChild[1], 1);
+    close(toChild[0]);
+    close(toChild[1]);
+    close(fromChild[0]);
+    close(fromChild[1]);
+    if (opt.addressLimit != 0) {
+      rlimit lim{opt.addressLimit, opt.addressLimit};
+      setrlimit(RLIMIT_AS, &lim);
+    }
+    std::vector<char*> args;
+    for (const auto& a : opt.argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::size_t written = 0;
+  bool inputOpen = true;
+  if (opt.input.empty() && !opt.keepInputOpen) {
+    close(toChild[1]);
+    inputOpen = false;
+  }
+  char buf[1 << 16];
+  for (;;) {
+    double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed > opt.timeoutSeconds) {
+      result.timedOut = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[2];
+    int nfds = 0;
+    fds[nfds++] = {fromChild[0], POLLIN, 0};
+    bool wantWrite = inputOpen && written < opt.input.size();
+    if (wantWrite) fds[nfds++] = {toChild[1], POLLOUT, 0};
+    int ready = poll(fds, static_cast<nfds_t>(nfds), 100);
+    if (ready < 0 && errno != EINTR) break;
+    if (wantWrite && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t w = write(toChild[1], opt.input.data() + written, opt.input.size() - written);
+      if (w > 0)
+        written += static_cast<std::size_t>(w);
+      else if (w < 0 && errno != EAGAIN && errno != EINTR)
+        written = opt.input.size();
+      if (written == opt.input.size() && !opt.keepInputOpen) {
+        close(toChild[1]);
+        inputOpen = false;
+      }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      ssize_t r = read(fromChild[0], buf, sizeof buf);
+      if (r > 0)
+        result.output.append(buf, static_cast<std::size_t>(r));
+      else if (r == 0)
+        break;
+    }
+  }
+  if (inputOpen) close(toChild[1]);
+  close(fromChild[0]);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
+  return result;
+}
+
+} // namespace e2e
