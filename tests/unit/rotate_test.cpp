@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "../../toolkit/rotate.hpp"
+#include "fixtures.hpp"
+
+namespace {
+
+struct Node {
+  std::int32_t key;
+  Node* left;
+  Node* right;
+};
+
+TEST(Rotation, RelinksExactlyTheThreeLinksOfTheDiagram) {
+  // x=2 with a=1 on the left and y=4 (b=3, c=5) on the right.
+  Node a{1, nullptr, nullptr}, b{3, nullptr, nullptr}, c{5, nullptr, nullptr};
+  Node y{4, &b, &c}, x{2, &a, &y};
+  Node* top = tk::liftRightChild(&x);
+  EXPECT_EQ(fixture::shape(top), "4(2(1,3),5)");
+  top = tk::liftLeftChild(top);
+  EXPECT_EQ(fixture::shape(top), "2(1,4(3,5))");
+}
+
+} // namespace
