@@ -244,7 +244,6 @@ int main(int argc, char** argv) {
       opt.input = c.input;
       opt.keepInputOpen = c.keepOpen || keepOpenAll;
       opt.addressLimit = c.limitBytes;
-      if (keepOpenAll) opt.timeoutSeconds = 20;
       e2e::RunResult r = e2e::runProgram(opt);
       ++run;
       std::string why;
