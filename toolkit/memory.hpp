@@ -20,6 +20,12 @@ public:
     if (next_ == end_ && !grow()) return nullptr;
     return next_++;
   }
+  // Room for one record, or the common out-of-memory exit.
+  Node* allocate() {
+    Node* n = tryAllocate();
+    if (n == nullptr) outOfMemory();
+    return n;
+  }
 
 private:
   bool grow() {

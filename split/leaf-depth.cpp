@@ -1,0 +1,74 @@
+// leaf-depth: draws the tree sideways, then reports the depth of its deepest
+// leaves and their keys.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the right of its equal. A leaf's depth is the number
+// of steps, left or right, from the root to it (the root is at 0). The program
+// prints the greatest depth, then the keys of the leaves at that depth from
+// the last found to the first, with no separator.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+TreeNode* novcvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Root-returning insertion; a repeated key goes to the right of its equal.
+TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Right>(koren, key, novcvor);
+}
+
+// Indentation of the drawing: `znak` printed `broj` times.
+void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
+
+// Tab display, every key on a line of its own followed by one space.
+void VP(const TreeNode* cvor, std::int32_t dubina) {
+  tk::drawSideways(
+      cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
+      [](std::int32_t key) { tk::out.print(key, " \n"); });
+}
+
+// Visits the leaves, left child before right, with the steps taken to reach
+// each: the deepest so far set `dubina` and restart `kljucevi`, one as deep is
+// recorded after them, a shallower one is passed over. Gives back the link.
+TreeNode* funk(TreeNode* cvor, std::int32_t& dubina, tk::Table<std::int32_t>& kljucevi,
+               std::int32_t levo, std::int32_t desno) {
+  if (cvor == nullptr) return cvor;
+  if (cvor->left == nullptr && cvor->right == nullptr) {
+    std::int32_t mera = levo + desno;
+    if (mera > dubina) {
+      dubina = mera;
+      kljucevi.clear();
+    }
+    if (mera == dubina) kljucevi.push(cvor->key);
+    return cvor;
+  }
+  cvor->left = funk(cvor->left, dubina, kljucevi, levo + 1, desno);
+  cvor->right = funk(cvor->right, dubina, kljucevi, levo, desno + 1);
+  return cvor;
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
+  VP(koren, 0);
+
+  // -1: no leaf recorded yet.
+  std::int32_t dubina = -1;
+  tk::Table<std::int32_t> kljucevi;
+  koren = funk(koren, dubina, kljucevi, 0, 0);
+  tk::out.print(dubina, " \n");
+  for (std::size_t i = kljucevi.size(); i > 0; --i) tk::out.put(kljucevi[i - 1]);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// postorder-walk: draws the tree sideways, then lists its keys in post-order
+// and ends the line with the smallest largest piece that cutting out one node
+// leaves.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// ignores repeated keys. Cutting out a node leaves its left subtree, its right
+// subtree and the rest of the tree above it; the node's largest piece is the
+// biggest of the three, counted against the count N of keys read.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+TreeNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Root-returning insertion; a key already in the tree is ignored.
+TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Ignored>(koren, key, noviCvor);
+}
+
+// Indentation of the drawing: `count` tab characters.
+void razmak(std::int32_t count) { tk::out.repeat('\t', count); }
+
+// Tab display, each key followed by one space.
+void vizuelniPrikaz(const TreeNode* cvor, std::int32_t dubina) {
+  tk::drawSideways(cvor, dubina, razmak, [](std::int32_t key) { tk::out.print(key, ' '); });
+}
+
+// Post-order walk: prints every key below the link, subtrees first. Yields
+// the smallest largest piece among the nodes below the link (0 for an empty
+// link), each node's subtrees counted anew and the upper piece taken from n.
+std::int32_t iskljuciCvor(const TreeNode* cvor, std::int32_t n) {
+  if (cvor == nullptr) return 0;
+  std::int32_t levi = iskljuciCvor(cvor->left, n);
+  std::int32_t desni = iskljuciCvor(cvor->right, n);
+  tk::out.print(cvor->key, ' ');
+
+  std::int64_t l = tk::countNodes(cvor->left);
+  std::int64_t r = tk::countNodes(cvor->right);
+  std::int64_t najveci = std::int64_t{n} - 1 - l - r;
+  if (l > najveci) najveci = l;
+  if (r > najveci) najveci = r;
+  if (cvor->left != nullptr && levi < najveci) najveci = levi;
+  if (cvor->right != nullptr && desni < najveci) najveci = desni;
+  return static_cast<std::int32_t>(najveci);
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
+  vizuelniPrikaz(koren, 0);
+  tk::out.print(iskljuciCvor(koren, n), '\n');
+  return 0;
+}

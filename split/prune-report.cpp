@@ -1,0 +1,75 @@
+// prune-report: draws the tree sideways, then prunes it bottom-up and reports
+// how many nodes remain and which were pruned.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the left of its equal. Walking in post-order, a node
+// below which at least two remaining nodes hang is pruned; the nodes under a
+// pruned node still count for its ancestors.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+// Root-returning insertion that makes its own node; a repeated key goes to
+// the left of its equal.
+TreeNode* createNode(TreeNode* root, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Left>(
+      root, key, [](std::int32_t k) { return tk::initLeaf(nodes.allocate(), k); });
+}
+
+// Reads the count and the keys and builds the tree; a list that ends early
+// builds the tree of the keys read.
+TreeNode* form() {
+  TreeNode* root = nullptr;
+  tk::readCountedList([&](std::int32_t key) { root = createNode(root, key); });
+  return root;
+}
+
+// Space display, five spaces a level.
+void printTree(const TreeNode* node, std::int32_t indent) { tk::drawSidewaysSpaced(node, indent); }
+
+// The number of nodes under the link that remain after pruning, in
+// post-order: a node stays while it and the remaining nodes below it number at
+// most two, and is pruned otherwise. `pruned` hears of each pruned node as it
+// is decided.
+template <class Pruned> std::int64_t remaining(const TreeNode* node, Pruned&& pruned) {
+  if (node == nullptr) return 0;
+  std::int64_t l = remaining(node->left, pruned);
+  std::int64_t r = remaining(node->right, pruned);
+  if (l + r + 1 <= 2) return l + r + 1;
+  pruned(node);
+  return l + r;
+}
+
+// Remaining count, without output.
+std::int64_t countNode(const TreeNode* node) {
+  return remaining(node, [](const TreeNode*) {});
+}
+
+// Remaining count, printing the key of every pruned node.
+std::int64_t removeNode(const TreeNode* node) {
+  return remaining(node, [](const TreeNode* n) { tk::out.print(n->key, ' '); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* root = form();
+  printTree(root, 0);
+  tk::out.put('\n');
+  // A lone root is announced with a 0 in front of its count.
+  if (root != nullptr && root->left == nullptr && root->right == nullptr) tk::out.put('0');
+  tk::out.print(countNode(root), '\n');
+  removeNode(root);
+  tk::out.put('\n');
+  return 0;
+}

@@ -1,0 +1,50 @@
+// tree-show-short: reads a count N and then only N - 1 keys into an
+// unbalanced search tree that sends a repeated key to the right of its equal,
+// and draws it sideways with every item on a line of its own.
+//
+// Every number is read together with the white space after it, so a read
+// returns only once the next non-blank character or the end of input has
+// arrived. The key left unread stays in the input.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/io.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+// Root-returning insertion that makes its own node; a repeated key goes to
+// the right of its equal.
+TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Right>(
+      koren, key, [](std::int32_t k) { return tk::initLeaf(nodes.allocate(), k); });
+}
+
+// Indentation of the drawing: `znak` printed `broj` times.
+void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
+
+// Tab display, every key on a line of its own.
+void prikaz(const TreeNode* cvor, std::int32_t dubina) {
+  tk::drawSideways(
+      cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
+      [](std::int32_t key) { tk::out.print(key, '\n'); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  std::int32_t n = 0;
+  tk::in.readIntWs(n);
+  // One key fewer than the count; the list ends early at a failed read.
+  std::int32_t key;
+  for (std::int32_t i = 1; i < n && tk::in.readIntWs(key); ++i) koren = dodaj(koren, key);
+  prikaz(koren, 0);
+  return 0;
+}

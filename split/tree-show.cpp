@@ -1,0 +1,56 @@
+// tree-show: reads a count-prefixed list of keys into an unbalanced search
+// tree that ignores repeated keys and draws it sideways, nothing else.
+//
+// When memory runs out for a key, "Greska pri alokaciji memorije" is printed
+// with no line end, that key is left out and the run goes on; the program then
+// ends with status 1.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+// Set once a key has been left out for want of memory.
+static bool keyDropped = false;
+
+// The new node, or nullptr (after the message) when memory is exhausted.
+TreeNode* napravi(std::int32_t key) {
+  TreeNode* n = nodes.tryAllocate();
+  if (n == nullptr) {
+    tk::out.put("Greska pri alokaciji memorije");
+    keyDropped = true;
+    return nullptr;
+  }
+  return tk::initLeaf(n, key);
+}
+
+// Root-returning insertion; a key already in the tree is ignored.
+TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Ignored>(koren, key, napravi);
+}
+
+// Indentation of the drawing: `znak` printed `broj` times.
+void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
+
+// Tab display, each key printed bare.
+void vizual(const TreeNode* cvor, std::int32_t dubina) {
+  tk::drawSideways(
+      cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
+      [](std::int32_t key) { tk::out.put(key); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
+  vizual(koren, 0);
+  return keyDropped ? 1 : 0;
+}
