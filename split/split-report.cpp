@@ -22,11 +22,7 @@ static tk::NodePool<TreeNode> nodes;
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-TreeNode* noviCvor(std::int32_t key) {
-  TreeNode* n = nodes.tryAllocate();
-  if (n == nullptr) tk::outOfMemory();
-  return tk::initLeaf(n, key);
-}
+TreeNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Iterative insertion; a key already in the tree is ignored.
 void dodajCvor(TreeNode** koren, std::int32_t key) {

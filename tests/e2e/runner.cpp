@@ -13,8 +13,8 @@
 //                           must still finish on its own
 //   limit-as MIB            address-space limit for the program
 //   out "TEXT"              exact expected output; lines add up
-//   out-starts "TEXT"       expected beginning of the output (instead of an exact match)
-//   out-ends "TEXT"         expected end of the output (instead of an exact match)
+//   out-starts "TEXT"       expected beginning of the output (instead of an exact match); lines add
+//   up out-ends "TEXT"         expected end of the output (instead of an exact match); lines add up
 //   out-size BYTES          expected output length (instead of an exact match)
 //   status N                expected exit status (default 0)
 //
@@ -163,9 +163,9 @@ std::vector<Case> parse(const std::string& file) {
     } else if (word == "out")
       c.exact = c.exact.value_or("") + quoted(text, pos, file, line);
     else if (word == "out-starts")
-      c.starts = quoted(text, pos, file, line);
+      c.starts = c.starts.value_or("") + quoted(text, pos, file, line);
     else if (word == "out-ends")
-      c.ends = quoted(text, pos, file, line);
+      c.ends = c.ends.value_or("") + quoted(text, pos, file, line);
     else if (word == "out-size") {
       std::size_t n;
       words >> n;
