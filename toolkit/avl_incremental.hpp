@@ -21,10 +21,10 @@ concept BalanceRecord = TreeRecord<N> && requires(N n) {
 
 // Left rotation of the node x held in `link` (its right child y is lifted).
 // With X, Y the factors before and a, b, c the subtrees of the diagram in
-// rotate.hpp: x keeps a and takes b, which lies max(Y, 0) + 1 levels below
-// y's old depth, so x's factor drops by that much; y keeps c and takes x, whose
+// rotate.hpp: x keeps a and takes b, which is max(Y, 0) + 1 levels shallower
+// than y was, so x's factor drops by that much; y keeps c and takes x, whose
 // depth is one more than the deeper of a and b, so y's factor drops by one and
-// by how much a reaches below b. The factors are exact whenever they were
+// by as much as a reaches deeper than b. The factors are exact whenever they were
 // exact before, whatever they were (not only the cases insertion produces);
 // y's new factor needs x's, so x's comes first.
 template <BalanceRecord N> void rotateLeftByFormula(N** link) {
