@@ -4,15 +4,27 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 #include "process.hpp"
 
 namespace tk {
 
+namespace detail {
+// Records in a pool's next chunk: about an eighth of those already carved,
+// between 256 and 65536.
+inline std::size_t nextChunkRecords(std::size_t carved) {
+  std::size_t n = carved / 8;
+  if (n < 256) n = 256;
+  if (n > 65536) n = 65536;
+  return n;
+}
+} // namespace detail
+
 // Node records of one type, carved from chunks that grow with the tree. A
 // record costs its own size and nothing more; records are never given back
-// one by one (a tree that must be released uses HeapNodes instead).
+// one by one (a tree that must be released uses RecyclingPool or HeapNodes).
 template <class Node> class NodePool {
 public:
   // Uninitialised room for one record, or nullptr when memory is exhausted.
@@ -29,10 +41,7 @@ public:
 
 private:
   bool grow() {
-    // About an eighth of what is in use, between 256 and 65536 records.
-    std::size_t n = handedOut_ / 8;
-    if (n < 256) n = 256;
-    if (n > 65536) n = 65536;
+    std::size_t n = detail::nextChunkRecords(handedOut_);
     void* chunk = std::malloc(n * sizeof(Node));
     if (chunk == nullptr && n > 1) {
       n = 1;
@@ -54,6 +63,79 @@ private:
 template <class Node> struct HeapNodes {
   Node* tryAllocate() { return static_cast<Node*>(std::malloc(sizeof(Node))); }
   void release(Node* n) { std::free(n); }
+};
+
+// Node records carved from chunks as in NodePool, that can also be given back
+// one at a time: a record given back is handed out again first, and once every
+// record is back the chunks themselves return to the heap. A record costs its
+// own size; each chunk spends one more record on the link to the chunk before.
+template <class Node> class RecyclingPool {
+  static_assert(std::is_trivially_copyable_v<Node> && sizeof(Node) >= sizeof(void*) &&
+                    alignof(Node) >= alignof(void*),
+                "a record given back holds the link to the next free one");
+
+public:
+  // Uninitialised room for one record, or nullptr when memory is exhausted.
+  Node* tryAllocate() {
+    Node* n = free_;
+    if (n != nullptr) {
+      free_ = linkIn(n);
+    } else {
+      if (next_ == end_ && !grow()) return nullptr;
+      n = next_++;
+    }
+    ++inUse_;
+    return n;
+  }
+  // Takes back a record handed out by this pool.
+  void release(Node* n) {
+    setLink(n, free_);
+    free_ = n;
+    if (--inUse_ == 0) releaseChunks();
+  }
+
+private:
+  static Node* linkIn(const Node* slot) {
+    Node* link;
+    std::memcpy(static_cast<void*>(&link), static_cast<const void*>(slot), sizeof link);
+    return link;
+  }
+  static void setLink(Node* slot, Node* link) {
+    std::memcpy(static_cast<void*>(slot), static_cast<const void*>(&link), sizeof link);
+  }
+
+  bool grow() {
+    std::size_t n = detail::nextChunkRecords(carved_);
+    void* chunk = std::malloc((n + 1) * sizeof(Node));
+    if (chunk == nullptr && n > 1) {
+      n = 1;
+      chunk = std::malloc(2 * sizeof(Node));
+    }
+    if (chunk == nullptr) return false;
+    // The first record of a chunk holds the link to the chunk before it.
+    Node* first = static_cast<Node*>(chunk);
+    setLink(first, chunks_);
+    chunks_ = first;
+    next_ = first + 1;
+    end_ = next_ + n;
+    carved_ += n;
+    return true;
+  }
+  void releaseChunks() {
+    while (Node* chunk = chunks_) {
+      chunks_ = linkIn(chunk);
+      std::free(chunk);
+    }
+    free_ = next_ = end_ = nullptr;
+    carved_ = 0;
+  }
+
+  Node* chunks_ = nullptr; // newest chunk
+  Node* free_ = nullptr;   // records given back, each linking to the next
+  Node* next_ = nullptr;
+  Node* end_ = nullptr;
+  std::size_t carved_ = 0;
+  std::size_t inUse_ = 0;
 };
 
 // A list of plain values that grows as needed; it is never sized from a

@@ -11,12 +11,13 @@
 namespace reference {
 
 // Checks a finished tree: search order within (lo, hi) bounds (strict, or
-// allowing equal keys when `strict` is false), |depth difference| <= 1, and
+// allowing equal keys when `strict` is false), |depth difference| <= maxSkew
+// (1 for an AVL tree; larger for a tree caught between rotations), and
 // whatever `stored(node, leftDepth, rightDepth)` says of the node's stored
 // height or factor ("" when it is right). Gives "" or the first failure,
 // naming the node.
 template <class N, class Stored>
-std::string verify(const N* root, Stored stored, bool strict = true) {
+std::string verify(const N* root, Stored stored, bool strict = true, int maxSkew = 1) {
   std::string failure;
   auto walk = [&](auto&& self, const N* n, std::int64_t lo, std::int64_t hi) -> int {
     if (n == nullptr || !failure.empty()) return 0;
@@ -26,7 +27,7 @@ std::string verify(const N* root, Stored stored, bool strict = true) {
     int l = self(self, n->left, lo, k);
     int r = self(self, n->right, k, hi);
     if (!failure.empty()) return 0;
-    if (l - r > 1 || r - l > 1)
+    if (l - r > maxSkew || r - l > maxSkew)
       failure = "node " + std::to_string(k) + " has depths " + std::to_string(l) + " and " +
                 std::to_string(r);
     else if (std::string why = stored(n, l, r); !why.empty())

@@ -1,0 +1,69 @@
+// avl-inorder: the distinct measurements of a zero-terminated list, ascending.
+//
+// Reads the measurements up to the first 0 into an AVL tree whose balance
+// factors are updated by formula (a measurement already present is not
+// inserted again), prints the tree's keys in order on one line, and releases
+// the tree before it ends.
+#include <cstdint>
+
+#include "../toolkit/avl_incremental.hpp"
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct Cvor {
+  std::int32_t key;
+  Cvor* left;
+  Cvor* right;
+  std::int32_t balance;
+};
+
+// Nodes are given back one by one by the release; once the last is back, the
+// pool returns all its memory to the heap.
+static tk::RecyclingPool<Cvor> cvorovi;
+
+// A new leaf with factor 0; when memory runs out the program ends here.
+Cvor* kreiraj(std::int32_t key) {
+  Cvor* n = cvorovi.tryAllocate();
+  if (n == nullptr) {
+    tk::out.put("greska pri alokaciji\n");
+    tk::exitWith(1);
+  }
+  return tk::initLeaf(n, key);
+}
+
+// Rotations whose new factors come from the old ones by formula.
+void l_rotacija(Cvor** L) { tk::rotateLeftByFormula(L); }
+void d_rotacija(Cvor** L) { tk::rotateRightByFormula(L); }
+void ld_rotacija(Cvor** L) { tk::rotateLeftRightByFormula(L); }
+void dl_rotacija(Cvor** L) { tk::rotateRightLeftByFormula(L); }
+
+// AVL insertion with the growth report; a key already present changes nothing.
+std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
+  return tk::insertByFormula(L, x, kreiraj, {l_rotacija, d_rotacija, ld_rotacija, dl_rotacija});
+}
+
+// Reads the zero-terminated list into the tree.
+void kreirajStablo(Cvor** koren) {
+  tk::readZeroTerminatedList([&](std::int32_t x) { dodajCvor(koren, x); });
+}
+
+// In-order listing: every key with one space after it, smallest first.
+void ispisiStablo(Cvor* cvor) {
+  tk::inOrder(cvor, [](const Cvor* n) { tk::out.print(n->key, ' '); });
+}
+
+// Post-order release; the link is empty afterwards.
+void oslobodi(Cvor** L) {
+  tk::releaseTree(L, [](Cvor* n) { cvorovi.release(n); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  Cvor* koren = nullptr;
+  kreirajStablo(&koren);
+  ispisiStablo(koren);
+  tk::out.put('\n');
+  oslobodi(&koren);
+  return 0;
+}

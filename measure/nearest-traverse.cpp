@@ -1,0 +1,71 @@
+// nearest-traverse: for each measurement, the nearest one read before it.
+//
+// Reads a zero-terminated list of measurements. For each one it prints the
+// nearest earlier measurement, found by visiting every node of the AVL tree
+// that holds them (of two equally near, the smaller), or 0 for the first; it
+// then inserts the measurement, unless it is already there. A newline ends
+// the output.
+#include <cstdint>
+
+#include "../toolkit/avl_incremental.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct Cvor {
+  std::int32_t key;
+  std::int32_t balance;
+  Cvor* left;
+  Cvor* right;
+};
+
+static tk::NodePool<Cvor> cvorovi;
+
+// A new leaf with factor 0.
+Cvor* noviCvor(std::int32_t key) {
+  Cvor* n = cvorovi.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Rotations whose new factors come from the old ones by formula.
+void levaRotacija(Cvor** L) { tk::rotateLeftByFormula(L); }
+void desnaRotacija(Cvor** L) { tk::rotateRightByFormula(L); }
+void levaDesna(Cvor** L) { tk::rotateLeftRightByFormula(L); }
+void desnaLeva(Cvor** L) { tk::rotateRightLeftByFormula(L); }
+
+// AVL insertion with the growth report; a key already present changes nothing.
+std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
+  return tk::insertByFormula(L, x, noviCvor, {levaRotacija, desnaRotacija, levaDesna, desnaLeva});
+}
+
+// Exact distance between two measurements.
+std::int64_t razmak(std::int32_t a, std::int32_t b) {
+  std::int64_t d = std::int64_t{a} - b;
+  return d < 0 ? -d : d;
+}
+
+// Visits the whole subtree in post-order and leaves in `najbolji` the nearest
+// key to x, the smaller of two equally near ones. The tree's order is not used.
+void najblizeMerenje(const Cvor* cvor, std::int32_t x, const Cvor** najbolji) {
+  if (cvor == nullptr) return;
+  najblizeMerenje(cvor->left, x, najbolji);
+  najblizeMerenje(cvor->right, x, najbolji);
+  const Cvor* b = *najbolji;
+  if (b == nullptr || razmak(cvor->key, x) < razmak(b->key, x) ||
+      (razmak(cvor->key, x) == razmak(b->key, x) && cvor->key < b->key))
+    *najbolji = cvor;
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  Cvor* koren = nullptr;
+  const Cvor* najbolji = nullptr;
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    najblizeMerenje(koren, x, &najbolji);
+    tk::out.print(najbolji != nullptr ? najbolji->key : 0, ' ');
+    dodajCvor(&koren, x);
+    najbolji = nullptr;
+  });
+  tk::out.put('\n');
+  return 0;
+}
