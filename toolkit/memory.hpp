@@ -20,6 +20,13 @@ public:
     if (next_ == end_ && !grow()) return nullptr;
     return next_++;
   }
+  // Room for one record, or the end of the program with the common
+  // out-of-memory message.
+  Node* allocate() {
+    Node* n = tryAllocate();
+    if (n == nullptr) outOfMemory();
+    return n;
+  }
 
 private:
   bool grow() {
