@@ -1,0 +1,61 @@
+// split-branching: the nodes with two children, and the biggest child subtree
+// among them.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the right. Walks the tree in post-order, records the
+// key of every node with both children, and prints the size of the largest
+// child subtree of those nodes, then each recorded key on a line of its own.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+#include "../toolkit/walks.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+TreeNode* novi(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Link-rewriting insertion; a repeated key goes to the right of its equal.
+void dodaj(TreeNode** koren, std::int32_t key) { tk::insertAt<tk::Equal::Right>(koren, key, novi); }
+
+std::int32_t brCvorova(const TreeNode* cvor) {
+  return static_cast<std::int32_t>(tk::countNodes(cvor));
+}
+
+// Post-order walk: records the key of every two-child node and keeps the
+// biggest of their child subtrees in `maksimum`; subtrees are counted anew.
+void iskljucivanje(TreeNode* koren, tk::Table<std::int32_t>& kljucevi, std::int32_t& broj,
+                   std::int32_t& maksimum) {
+  tk::postOrder(koren, [&](const TreeNode* cvor) {
+    if (cvor->left == nullptr || cvor->right == nullptr) return;
+    ++broj;
+    kljucevi.push(cvor->key);
+    std::int32_t vrednost = max(brCvorova(cvor->left), brCvorova(cvor->right));
+    if (vrednost > maksimum) maksimum = vrednost;
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
+
+  std::int32_t broj = 0;
+  std::int32_t maksimum = 0;
+  tk::Table<std::int32_t> kljucevi; // grows with the two-child nodes
+  iskljucivanje(koren, kljucevi, broj, maksimum);
+
+  tk::out.print(maksimum, '\n');
+  for (std::int32_t i = 0; i < broj; ++i)
+    tk::out.print(kljucevi[static_cast<std::size_t>(i)], '\n');
+  return 0;
+}

@@ -1,0 +1,76 @@
+// split-scan: the split question, node by node, with every piece counted
+// afresh.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the right. For every node it counts the three pieces
+// left when the node is cut out (its left subtree, its right subtree and the
+// rest of the tree above it), each count stopping at any node with the node's
+// key. The largest of the three is folded into one value: the smallest
+// positive largest piece met, or 0 when none is positive. Prints that value
+// for the whole tree, then, in pre-order, the keys of the nodes whose own
+// subtree folds to the same value.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+#include "../toolkit/walks.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+TreeNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Link-rewriting insertion; a repeated key goes to the right of its equal.
+void dodaj(TreeNode** koren, std::int32_t key) {
+  tk::insertAt<tk::Equal::Right>(koren, key, noviCvor);
+}
+
+// Adds to `*brojac` the nodes reachable from the link without entering a node
+// whose key is `stop`.
+void prebrojCvorove(const TreeNode* cvor, std::int32_t stop, std::int32_t* brojac) {
+  *brojac += static_cast<std::int32_t>(tk::countAvoiding(cvor, stop));
+}
+
+// Pre-order scan: for every node, L, R and U are counted afresh (U from the
+// root) and their largest, P, is folded into `*vrednost`: a positive P
+// replaces a running value of 0 or a larger one. A node whose pieces are all
+// 0 leaves the value alone, so the result does not depend on the order.
+void _najmanjiBrojCvorova(TreeNode* cvor, std::int32_t* vrednost, const TreeNode* koren) {
+  tk::preOrder(cvor, [&](TreeNode* n) {
+    std::int32_t levo = 0, desno = 0, gore = 0;
+    prebrojCvorove(n->left, n->key, &levo);
+    prebrojCvorove(n->right, n->key, &desno);
+    prebrojCvorove(koren, n->key, &gore);
+    std::int32_t deo = levo > desno ? levo : desno;
+    if (gore > deo) deo = gore;
+    if (deo > 0 && (*vrednost == 0 || deo < *vrednost)) *vrednost = deo;
+  });
+}
+
+// Pre-order listing: prints every node whose own subtree, scanned from a
+// fresh value of 0, folds to `vrednost`.
+void _cvoroZaIskljucivanje(TreeNode* cvor, std::int32_t vrednost, const TreeNode* koren) {
+  tk::preOrder(cvor, [&](TreeNode* n) {
+    std::int32_t svoja = 0;
+    _najmanjiBrojCvorova(n, &svoja, koren);
+    if (svoja == vrednost) tk::out.print(n->key, ' ');
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
+
+  std::int32_t vrednost = 0;
+  _najmanjiBrojCvorova(koren, &vrednost, koren);
+  tk::out.print(vrednost, '\n');
+  _cvoroZaIskljucivanje(koren, vrednost, koren);
+  return 0;
+}

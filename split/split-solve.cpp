@@ -1,0 +1,73 @@
+// split-solve: which node's exclusion leaves the largest remaining piece of
+// the tree as small as possible, answered by counting the pieces in the tree.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// ignores repeated keys. For every node it counts its left subtree, its right
+// subtree and the upper piece (a count from the root that stops at the node),
+// keeps the biggest of the three in the node, then prints the smallest such
+// piece on one line and the keys that reach it, in ascending order, after it.
+// Also built as a Windows console program (split-solve.exe).
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+#include "../toolkit/walks.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  std::int32_t piece; // the node's largest piece, once solve has run
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+std::int64_t min(std::int64_t a, std::int64_t b) { return a < b ? a : b; }
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+TreeNode* newNode(std::int32_t key) {
+  return tk::initLeaf(nodes.allocate(), key); // piece 0, no children
+}
+
+// Root-returning insertion; a key already in the tree is ignored.
+TreeNode* insert(TreeNode* root, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Ignored>(root, key, newNode);
+}
+
+// `start` plus the nodes reachable from the link without entering the node
+// whose key is `stop`.
+std::int32_t count(const TreeNode* node, std::int32_t stop, std::int32_t start) {
+  return start + static_cast<std::int32_t>(tk::countAvoiding(node, stop));
+}
+
+// Post-order: stores every node's largest piece in it and keeps the smallest
+// in `minimum`. The upper piece is counted from the root on every call.
+void solve(TreeNode* node, std::int64_t& minimum, const TreeNode* root) {
+  tk::postOrder(node, [&](TreeNode* n) {
+    n->piece = count(n->left, n->key, 0);
+    n->piece = max(n->piece, count(n->right, n->key, 0));
+    n->piece = max(n->piece, count(root, n->key, 0));
+    minimum = min(minimum, n->piece);
+  });
+}
+
+// Prints, in ascending order, the keys whose largest piece is `minimum`.
+void inorder(TreeNode* node, std::int64_t minimum) {
+  tk::inOrder(node, [&](const TreeNode* n) {
+    if (n->piece == minimum) tk::out.print(n->key, ' ');
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* root = nullptr;
+  std::int32_t n = tk::readCountedList([&](std::int32_t key) { root = insert(root, key); });
+
+  // One more than any piece can be; what is printed when there is no node.
+  std::int64_t minimum = std::int64_t{n} + 1;
+  solve(root, minimum, root);
+  tk::out.print(minimum, '\n');
+  inorder(root, minimum);
+  return 0;
+}

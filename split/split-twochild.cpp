@@ -1,0 +1,73 @@
+// split-twochild: the split question asked of two-child nodes only.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the right. Walks the tree in post-order and, for
+// every node with both children, works out its largest piece (the biggest of
+// its left subtree, its right subtree and the rest of the tree above it).
+// Prints the smallest such piece on one line and, on the next, the keys of the
+// two-child nodes that reach it, in the order the walk met them.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+#include "../toolkit/walks.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+std::int64_t max(std::int64_t a, std::int64_t b) { return a > b ? a : b; }
+
+TreeNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Root-returning insertion; a repeated key goes to the right of its equal.
+TreeNode* ubaci(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Right>(koren, key, noviCvor);
+}
+
+std::int32_t brojCvorova(const TreeNode* cvor) {
+  return static_cast<std::int32_t>(tk::countNodes(cvor));
+}
+
+// Appends a key to the result list, which grows as needed.
+void dodajCvor(tk::Table<std::int32_t>& rezultat, std::int32_t key) { rezultat.push(key); }
+
+// Post-order walk over the two-child nodes: keeps the smallest largest piece
+// in `minimum` and, in `rezultat`, the keys that reach it, emptied whenever
+// the minimum drops. The tree holds `n` nodes; subtrees are counted anew.
+void iskljuci(TreeNode* koren, std::int64_t& minimum, tk::Table<std::int32_t>& rezultat,
+              std::int32_t n) {
+  tk::postOrder(koren, [&](const TreeNode* cvor) {
+    std::int32_t levo = brojCvorova(cvor->left);
+    std::int32_t desno = brojCvorova(cvor->right);
+    std::int64_t gore = std::int64_t{n} - brojCvorova(cvor);
+    if (levo == 0 || desno == 0) return;
+    std::int64_t deo = max(max(levo, desno), gore);
+    if (deo > minimum) return;
+    if (deo < minimum) rezultat.clear();
+    minimum = deo;
+    dodajCvor(rezultat, cvor->key);
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = ubaci(koren, key); });
+
+  // A two-child node's largest piece is at most n - 2, so n - 1 stays only
+  // when there is none.
+  std::int64_t minimum = std::int64_t{n} - 1;
+  tk::Table<std::int32_t> rezultat;
+  iskljuci(koren, minimum, rezultat, n);
+
+  tk::out.print(minimum, '\n');
+  for (std::int32_t key : rezultat) tk::out.print(key, ' ');
+  tk::out.put('\n');
+  return 0;
+}

@@ -1,0 +1,48 @@
+// sum-compare: the nodes whose left subtree holds a smaller sum of keys than
+// their right subtree.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// sends a repeated key to the right, and prints, in pre-order on one line, the
+// key of every node whose left-subtree sum is below its right-subtree sum. An
+// empty subtree sums to 0; sums are exact, whatever the keys.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+#include "../toolkit/walks.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+TreeNode* kreirajCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
+
+// Iterative insertion; a repeated key goes to the right of its equal.
+void dodajUStablo(TreeNode** koren, std::int32_t key) {
+  tk::insertAt<tk::Equal::Right>(koren, key, kreirajCvor);
+}
+
+// Sum of the keys in the subtree, in 64 bits; 0 for an empty link.
+std::int64_t suma(const TreeNode* cvor) { return tk::sumKeys(cvor); }
+
+// Pre-order: prints each node whose left sum is smaller than its right sum;
+// both sums are computed afresh for every node.
+void pronadji(TreeNode* koren) {
+  tk::preOrder(koren, [](const TreeNode* cvor) {
+    if (suma(cvor->left) < suma(cvor->right)) tk::out.print(cvor->key, ' ');
+  });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { dodajUStablo(&koren, key); });
+  pronadji(koren);
+  tk::out.put('\n');
+  return 0;
+}

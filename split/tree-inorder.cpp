@@ -1,0 +1,38 @@
+// tree-inorder: the keys of the tree in ascending order.
+//
+// Reads a count-prefixed list of keys into an unbalanced search tree that
+// ignores repeated keys, and prints every key followed by a space, smallest
+// first, with no line end.
+#include <cstdint>
+
+#include "../toolkit/bst.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct TreeNode {
+  std::int32_t key;
+  TreeNode* left;
+  TreeNode* right;
+};
+
+static tk::NodePool<TreeNode> nodes;
+
+// Root-returning insertion that creates its own node; a key already in the
+// tree is ignored.
+TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
+  return tk::insertInto<tk::Equal::Ignored>(
+      koren, key, [](std::int32_t k) { return tk::initLeaf(nodes.allocate(), k); });
+}
+
+// In-order listing: every key followed by one space, smallest first.
+void ispisstabla(TreeNode* koren) {
+  tk::inOrder(koren, [](const TreeNode* cvor) { tk::out.print(cvor->key, ' '); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  TreeNode* koren = nullptr;
+  tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
+  ispisstabla(koren);
+  return 0;
+}

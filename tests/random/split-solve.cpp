@@ -1,0 +1,85 @@
+// The three split answers against each other and against a brute-force one.
+// On random lists of distinct keys, split-report and split-solve name the same
+// smallest largest piece and the same keys, and split-scan's first line is
+// that piece too. On any list (repeats, negative counts, early ends),
+// split-solve and split-scan match answers worked out on a plain tree whose
+// pieces are found by searching it as a graph.
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "../support/plain_tree.hpp"
+
+namespace {
+
+using reference::PlainTree;
+
+std::string joined(const PlainTree& tree, const std::vector<int>& nodes) {
+  std::string text;
+  for (int v : nodes) text += std::to_string(tree.key(v)) + " ";
+  return text;
+}
+
+// split-solve: the smallest largest piece (one more than the count for an
+// empty tree) and, in ascending order, the keys that reach it.
+std::string splitSolve(const reference::RandomList& list) {
+  PlainTree tree(list.keys, reference::Repeat::Ignored);
+  std::int64_t best = list.count + 1;
+  for (int v = 0; v < tree.size(); ++v) {
+    auto p = tree.pieces(v);
+    best = std::min(best, std::max({p[0], p[1], p[2]}));
+  }
+  std::vector<int> reaching;
+  for (int v : tree.inOrder(tree.root())) {
+    auto p = tree.pieces(v);
+    if (std::max({p[0], p[1], p[2]}) == best) reaching.push_back(v);
+  }
+  return std::to_string(best) + "\n" + joined(tree, reaching);
+}
+
+// split-scan: pieces are counts that stop at any node with the cut node's
+// key; a subtree folds to the smallest positive largest piece in it, or 0.
+std::int64_t scanFold(const PlainTree& tree, int top) {
+  std::int64_t value = 0;
+  for (int v : tree.preOrder(top)) {
+    std::int64_t piece = std::max({tree.reachAvoiding(tree.left(v), tree.key(v)),
+                                   tree.reachAvoiding(tree.right(v), tree.key(v)),
+                                   tree.reachAvoiding(tree.root(), tree.key(v))});
+    if (piece > 0 && (value == 0 || piece < value)) value = piece;
+  }
+  return value;
+}
+
+std::string splitScan(const reference::RandomList& list) {
+  PlainTree tree(list.keys, reference::Repeat::Right);
+  std::int64_t value = scanFold(tree, tree.root());
+  std::vector<int> selected;
+  for (int v : tree.preOrder(tree.root()))
+    if (scanFold(tree, v) == value) selected.push_back(v);
+  return std::to_string(value) + "\n" + joined(tree, selected);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  std::mt19937_64 rng(7071);
+  reference::Comparison check(argv[1]);
+  for (int round = 0; round < 300; ++round) {
+    bool distinct = round % 2 == 0;
+    reference::RandomList list = reference::randomList(rng, 40, distinct);
+    std::string solve = check.run("split-solve", list.input);
+    std::string expected = splitSolve(list);
+    if (solve != expected) check.fail("split-solve", list.input, expected, solve);
+    check.expect("split-scan", list.input, splitScan(list));
+    if (!distinct || list.keys.empty()) continue;
+    // With distinct keys the three programs agree on any tree: split-report
+    // prints the same two lines, with a line end after the keys.
+    check.expect("split-report", list.input, solve + "\n");
+    std::string scan = check.run("split-scan", list.input);
+    std::string firstLine = solve.substr(0, solve.find('\n'));
+    if (list.keys.size() >= 2 && scan.substr(0, scan.find('\n')) != firstLine)
+      check.fail("split-scan's first line against split-solve's", list.input, firstLine, scan);
+  }
+  return check.finish();
+}
