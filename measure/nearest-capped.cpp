@@ -26,10 +26,8 @@ constexpr std::int64_t cap = 10000;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* noviCvor(std::int32_t key) {
-  HeightNode* n = nodes.tryAllocate();
+  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
-  tk::initLeaf(n, key);
-  n->height = 1;
   return n;
 }
 

@@ -21,10 +21,8 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* kreirajCvor(std::int32_t key) {
-  HeightNode* n = nodes.tryAllocate();
+  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
-  tk::initLeaf(n, key);
-  n->height = 1;
   return n;
 }
 

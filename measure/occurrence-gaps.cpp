@@ -27,13 +27,7 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1 that has occurred 0 times, or nullptr when memory is
 // exhausted.
-HeightNode* noviCvor(std::int32_t key) {
-  HeightNode* n = nodes.tryAllocate();
-  if (n == nullptr) return nullptr;
-  tk::initLeaf(n, key);
-  n->height = 1;
-  return n;
-}
+HeightNode* noviCvor(std::int32_t key) { return tk::tryMakeHeightLeaf(nodes, key); }
 
 // 1 when a's key is smaller than b's, -1 when it is larger, 0 when equal.
 std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {

@@ -33,6 +33,17 @@ template <HeightRecord N> void updateHeight(N* n) {
   n->height = 1 + (l > r ? l : r);
 }
 
+// A new leaf for `key` from `nodes` (anything with `tryAllocate()`): height 1,
+// both links empty, every other field zero. nullptr when memory is exhausted.
+template <class Nodes> auto tryMakeHeightLeaf(Nodes& nodes, std::int32_t key) {
+  auto* n = nodes.tryAllocate();
+  if (n != nullptr) {
+    initLeaf(n, key);
+    n->height = 1;
+  }
+  return n;
+}
+
 // The two signs the programs give the balance factor; 0 for an empty link.
 template <HeightRecord N> std::int32_t rightMinusLeft(const N* n) {
   return n == nullptr ? 0 : heightOf(n->right) - heightOf(n->left);
