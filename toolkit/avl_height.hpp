@@ -158,22 +158,30 @@ N* rebalanceByNewKey(N* n, const N* added, Compare compare) {
 // Link-rewriting insertion. An empty link takes `make(key)` (a new leaf needs
 // no rebalancing); a key equal to one on the way stops the walk and nothing is
 // made. Otherwise, once the insertion below a node has returned,
-// `rebalance(link)` runs on the link that holds that node, for every node on
-// the path back to the root.
+// `rebalance(link)` runs on the link that holds that node, on the way back to
+// the root. The way back ends at the first node that is still taller than its
+// child on the path: its height stays as it was and its sides differ by at most
+// one, so this node and every node above it would find nothing to change.
+// Gives whether the subtree in the link grew taller.
 template <HeightRecord N, class Make, class Rebalance>
-void insertRebalancingAt(N** link, std::int32_t key, Make&& make, Rebalance&& rebalance) {
+bool insertRebalancingAt(N** link, std::int32_t key, Make&& make, Rebalance&& rebalance) {
   N* n = *link;
   if (n == nullptr) {
     *link = make(key);
-    return;
+    return true;
   }
+  N** below;
   if (key < n->key)
-    insertRebalancingAt(&n->left, key, make, rebalance);
+    below = &n->left;
   else if (key > n->key)
-    insertRebalancingAt(&n->right, key, make, rebalance);
+    below = &n->right;
   else
-    return;
+    return false;
+  if (!insertRebalancingAt(below, key, make, rebalance)) return false;
+  const std::int32_t before = n->height;
+  if (heightOf(*below) < before) return false;
   rebalance(link);
+  return (*link)->height > before;
 }
 
 // Root-returning insertion: the same, with `rebalance(node)` giving the node
