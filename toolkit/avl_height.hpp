@@ -3,8 +3,8 @@
 // stored: it is worked out from the children's heights when it is needed.
 //
 // Every arrangement is the same three steps: walk down to the key's empty
-// link and put the new leaf there; on the way back, recompute each node's
-// height; and where a node's two sides now differ by two, lift a child (or a
+// link and put the new leaf there; on the way back, while the subtrees grow,
+// recompute each node's height; and where a node's two sides now differ by two, lift a child (or a
 // grandchild) into its place. Two rules decide which rotation a node needs;
 // they choose the same rotations for every tree that keeps the invariants, and
 // both are written out below, side by side.
