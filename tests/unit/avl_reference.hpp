@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace reference {
 
@@ -44,6 +45,16 @@ public:
   void insert(std::int32_t key) { root_ = insert(std::move(root_), key); }
   // "key(left,right)", "-" for an empty link, a leaf as just its key.
   std::string shape() const { return shape(root_.get()); }
+  // The keys met on the way from the root down to `key` (included, if present).
+  std::vector<std::int32_t> path(std::int32_t key) const {
+    std::vector<std::int32_t> keys;
+    for (const Node* n = root_.get(); n != nullptr;) {
+      keys.push_back(n->key);
+      if (key == n->key) break;
+      n = key < n->key ? n->left.get() : n->right.get();
+    }
+    return keys;
+  }
 
 private:
   struct Node {

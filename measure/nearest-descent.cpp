@@ -1,0 +1,84 @@
+// nearest-descent: for each measurement, the nearest one read before it.
+//
+// Reads a zero-terminated list of measurements. For each measurement it prints
+// the nearest earlier measurement, found by one descent of an AVL tree of the
+// earlier ones (0 when there is none), and then adds the measurement to the
+// tree. Every answer is followed by two spaces; a newline ends the line.
+#include <cstdint>
+
+#include "../toolkit/avl_height.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct HeightNode {
+  std::int32_t key;
+  std::int32_t height;
+  HeightNode* left;
+  HeightNode* right;
+};
+
+static tk::NodePool<HeightNode> nodes;
+
+// A leaf of height 1; ends the program when memory is exhausted.
+HeightNode* kreirajCvor(std::int32_t key) {
+  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
+  if (n == nullptr) tk::outOfMemory();
+  return n;
+}
+
+// Left rotation (lifts the right child), heights kept.
+void rotirajLevo(HeightNode** veza) { *veza = tk::liftRightChildWithHeights(*veza); }
+
+// Right rotation (lifts the left child), heights kept.
+void rotirajDesno(HeightNode** veza) { *veza = tk::liftLeftChildWithHeights(*veza); }
+
+// Rebalancing of the node in the link, decided by the taller child's factor.
+void balansiraj(HeightNode** veza) {
+  if (*veza == nullptr) return;
+  *veza = tk::rebalanceByChildFactor(*veza, tk::givingLifted(rotirajLevo),
+                                     tk::givingLifted(rotirajDesno));
+}
+
+// Link-rewriting insertion; a measurement already in the tree changes nothing.
+void dodajUStablo(HeightNode** koren, std::int32_t key) {
+  tk::insertRebalancingAt(koren, key, kreirajCvor, balansiraj);
+}
+
+// Distance of two measurements, exact.
+std::int64_t udaljenost(std::int32_t a, std::int32_t b) {
+  std::int64_t d = std::int64_t{a} - b;
+  return d < 0 ? -d : d;
+}
+
+// The key nearest to x on x's search path, which holds both of x's
+// neighbours in the tree; the one met first wins a tie. 0 for an empty tree.
+std::int32_t nadji(const HeightNode* koren, std::int32_t x) {
+  if (koren == nullptr) return 0;
+  std::int32_t kandidat = koren->key;
+  std::int64_t najbliza = udaljenost(koren->key, x);
+  for (const HeightNode* n = koren; n != nullptr;) {
+    std::int64_t d = udaljenost(n->key, x);
+    if (d < najbliza) {
+      kandidat = n->key;
+      najbliza = d;
+    }
+    if (x < n->key)
+      n = n->left;
+    else if (x > n->key)
+      n = n->right;
+    else
+      return n->key;
+  }
+  return kandidat;
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  HeightNode* koren = nullptr;
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    tk::out.print(nadji(koren, x), "  ");
+    dodajUStablo(&koren, x);
+  });
+  tk::out.put('\n');
+  return 0;
+}

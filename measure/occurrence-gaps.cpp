@@ -1,0 +1,107 @@
+// occurrence-gaps: signed gaps to the smallest measurement so far, with
+// occurrence counts.
+//
+// Reads a first measurement (whatever its value) and then a zero-terminated
+// list of measurements, keeping each distinct measurement once in an AVL tree
+// with the number of times it has occurred. For every measurement after the
+// first the answer is the smallest of 0, the smallest measurement so far minus
+// this one, and, for a measurement that has occurred before, the measurement
+// itself. Prints "0 " for the first measurement and then every answer followed
+// by a space, with no newline; a list of the first measurement alone (or of
+// none) prints just a newline.
+#include <cstdint>
+
+#include "../toolkit/avl_height.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct HeightNode {
+  std::int32_t key;
+  std::int32_t brojPojavljivanja;
+  HeightNode* left;
+  HeightNode* right;
+  std::int32_t height;
+};
+
+static tk::NodePool<HeightNode> nodes;
+
+// A leaf of height 1 that has occurred 0 times, or nullptr when memory is
+// exhausted.
+HeightNode* noviCvor(std::int32_t key) { return tk::tryMakeHeightLeaf(nodes, key); }
+
+// 1 when a's key is smaller than b's, -1 when it is larger, 0 when equal.
+std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
+  if (a->key < b->key) return 1;
+  if (a->key > b->key) return -1;
+  return 0;
+}
+
+// Left rotation (lifts the right child), heights kept.
+HeightNode* levaRotacija(HeightNode* x) { return tk::liftRightChildWithHeights(x); }
+
+// Right rotation (lifts the left child), heights kept.
+HeightNode* desnaRotacija(HeightNode* x) { return tk::liftLeftChildWithHeights(x); }
+
+// Root-returning insertion of a node already made; each node on the way back
+// is rebalanced by the side of its taller child on which the new key lies.
+HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
+  return tk::insertNodeRebalancingInto(koren, novi, [novi](HeightNode* cvor) {
+    return tk::rebalanceByNewKey(cvor, novi, poredjenje, levaRotacija, desnaRotacija);
+  });
+}
+
+// The node holding x, or nullptr; looks at the node, then its whole left
+// subtree, then its whole right subtree.
+HeightNode* pronadjiCvor(HeightNode* cvor, std::int32_t x) {
+  if (cvor == nullptr || cvor->key == x) return cvor;
+  if (HeightNode* levo = pronadjiCvor(cvor->left, x)) return levo;
+  return pronadjiCvor(cvor->right, x);
+}
+
+std::int64_t minimum(std::int64_t a, std::int64_t b) { return a < b ? a : b; }
+
+// The smallest, over the subtree, of each node's key minus the target's key;
+// for the target itself, once it has occurred more than once, its own key.
+// An empty subtree gives 0.
+std::int64_t razlika(const HeightNode* cvor, const HeightNode* cilj) {
+  if (cvor == nullptr) return 0;
+  std::int64_t svoj = cvor == cilj && cilj->brojPojavljivanja > 1
+                          ? std::int64_t{cvor->key}
+                          : std::int64_t{cvor->key} - cilj->key;
+  return minimum(minimum(svoj, razlika(cvor->left, cilj)), razlika(cvor->right, cilj));
+}
+
+// Records one occurrence of x: counts a repeat, or makes and inserts its node.
+HeightNode* zabeleziPojavu(HeightNode*& koren, std::int32_t x) {
+  HeightNode* cvor = pronadjiCvor(koren, x);
+  if (cvor == nullptr) {
+    cvor = noviCvor(x);
+    if (cvor == nullptr) tk::outOfMemory();
+    koren = dodaj(koren, cvor);
+  }
+  ++cvor->brojPojavljivanja;
+  return cvor;
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  HeightNode* koren = nullptr;
+  tk::Table<std::int64_t> odgovori;
+
+  std::int32_t prvo;
+  if (tk::in.readInt(prvo)) {
+    zabeleziPojavu(koren, prvo);
+    tk::readZeroTerminatedList([&](std::int32_t x) {
+      HeightNode* cvor = zabeleziPojavu(koren, x);
+      odgovori.push(razlika(koren, cvor));
+    });
+  }
+
+  if (odgovori.empty()) {
+    tk::out.put('\n');
+    return 0;
+  }
+  tk::out.put("0 ");
+  for (std::int64_t odgovor : odgovori) tk::out.print(odgovor, ' ');
+  return 0;
+}

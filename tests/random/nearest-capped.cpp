@@ -1,0 +1,33 @@
+// nearest-capped against a model that finds the neighbours of each
+// measurement in an ordered set of the earlier ones: the nearer of the two if
+// it is less than 10000 away (the smaller on a tie), -1 otherwise.
+#include <set>
+
+#include "../support/measurement_lists.hpp"
+
+namespace {
+
+std::string model(const std::vector<std::int32_t>& list) {
+  std::set<std::int64_t> earlier;
+  std::string out;
+  for (std::int32_t x : list) {
+    std::int64_t answer = earlier.empty() ? 0 : -1;
+    std::int64_t best = 10000;
+    auto above = earlier.lower_bound(x);
+    if (above != earlier.begin() && x - *std::prev(above) < best) {
+      answer = *std::prev(above);
+      best = x - answer;
+    }
+    if (above != earlier.end() && *above - x < best) answer = *above;
+    out += std::to_string(answer) + " ";
+    earlier.insert(x);
+  }
+  return out + "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  return randomized::compareWithModel(argv[1], "nearest-capped", 300, 2000, model);
+}

@@ -1,0 +1,40 @@
+// occurrence-gaps against a model that keeps the running minimum and the set
+// of measurements seen: the answer is the smallest of 0, the minimum so far
+// minus the measurement, and the measurement itself when it is a repeat.
+#include <algorithm>
+#include <set>
+
+#include "../support/measurement_lists.hpp"
+
+namespace {
+
+std::string model(const std::vector<std::int32_t>& list) {
+  if (list.size() < 2) return "\n";
+  std::set<std::int32_t> seen{list[0]};
+  std::int64_t smallest = list[0];
+  std::string out = "0 ";
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const std::int64_t x = list[i];
+    const bool repeat = !seen.insert(list[i]).second;
+    smallest = std::min(smallest, x);
+    std::int64_t answer = std::min<std::int64_t>(0, smallest - x);
+    if (repeat) answer = std::min(answer, x);
+    out += std::to_string(answer) + " ";
+  }
+  return out;
+}
+
+// The first number is a measurement even when it is 0, so a list always has
+// one (the numbers after an ending 0 would otherwise be read as a list).
+void sometimesZeroFirst(std::vector<std::int32_t>& list, std::mt19937_64& rng) {
+  if (list.empty()) list.push_back(5);
+  if (rng() % 4 == 0) list[0] = 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  return randomized::compareWithModel(argv[1], "occurrence-gaps", 300, 1500, model,
+                                      sometimesZeroFirst);
+}
