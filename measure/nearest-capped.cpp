@@ -1,11 +1,12 @@
 // nearest-capped: for each measurement, the nearest earlier one less than
 // 10000 away.
 //
-// Reads a zero-terminated list of measurements, adding each to an AVL tree and
-// to a list in input order. Then, for each measurement, scans the earlier
-// entries of the list for the nearest one strictly less than 10000 away (the
-// smaller of two equally near), and prints it, or -1 when there is none (0 for
-// the first measurement), each followed by a space, then a newline.
+// Reads a zero-terminated list of measurements into an AVL tree. Before each
+// measurement joins the tree, the tree holds exactly the earlier ones, and the
+// answer is the nearest of them strictly less than 10000 away (the smaller of
+// two equally near), or -1 when there is none (0 for the first measurement).
+// Once the whole list is read, the answers are printed in input order, each
+// followed by a space, then a newline.
 #include <cstdint>
 
 #include "../toolkit/avl_height.hpp"
@@ -47,35 +48,24 @@ HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
   return tk::insertRebalancingInto(koren, key, noviCvor, uravnotezi);
 }
 
-// The nearest of the first n entries of the list that is less than the cap
-// away from x, the smaller of two equally near; -1 when none is, 0 when n is 0.
-std::int32_t izracunaj(const tk::Table<std::int32_t>& lista, std::size_t n, std::int32_t x) {
+// The answer for x from the tree of the n measurements before it: the nearest
+// of them less than the cap away from x, the smaller of two equally near; -1
+// when none is, 0 when n is 0.
+std::int32_t izracunaj(const HeightNode* koren, std::size_t n, std::int32_t x) {
   if (n == 0) return 0;
-  std::int32_t kandidat = -1;
-  std::int64_t najbliza = cap;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::int64_t d = std::int64_t{lista[i]} - x;
-    if (d < 0) d = -d;
-    if (d < najbliza || (d == najbliza && d < cap && lista[i] < kandidat)) {
-      kandidat = lista[i];
-      najbliza = d;
-    }
-  }
-  return kandidat;
+  const HeightNode* najblizi = tk::nearestTo(koren, x);
+  std::int64_t d = std::int64_t{najblizi->key} - x;
+  return (d < 0 ? -d : d) < cap ? najblizi->key : -1;
 }
 
 int main(int, char** argv) {
   tk::prepareProcess(argv);
   HeightNode* koren = nullptr;
-  tk::Table<std::int32_t> lista;
-  tk::readZeroTerminatedList([&](std::int32_t x) {
-    koren = ubaci(koren, x);
-    lista.push(x);
-  });
-
   tk::Table<std::int32_t> odgovori;
-  if (!odgovori.reserve(lista.size())) tk::outOfMemory();
-  for (std::size_t j = 0; j < lista.size(); ++j) odgovori.push(izracunaj(lista, j, lista[j]));
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    odgovori.push(izracunaj(koren, odgovori.size(), x));
+    koren = ubaci(koren, x);
+  });
   for (std::int32_t odgovor : odgovori) tk::out.print(odgovor, ' ');
   tk::out.put('\n');
   return 0;
