@@ -50,25 +50,22 @@ HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
   });
 }
 
-// The node holding x, or nullptr; looks at the node, then its whole left
-// subtree, then its whole right subtree.
-HeightNode* pronadjiCvor(HeightNode* cvor, std::int32_t x) {
-  if (cvor == nullptr || cvor->key == x) return cvor;
-  if (HeightNode* levo = pronadjiCvor(cvor->left, x)) return levo;
-  return pronadjiCvor(cvor->right, x);
-}
+// The node holding x, or nullptr. Every distinct measurement is in the tree
+// once, in search order, so one descent finds it.
+HeightNode* pronadjiCvor(HeightNode* cvor, std::int32_t x) { return tk::findKey(cvor, x); }
 
 std::int64_t minimum(std::int64_t a, std::int64_t b) { return a < b ? a : b; }
 
-// The smallest, over the subtree, of each node's key minus the target's key;
-// for the target itself, once it has occurred more than once, its own key.
-// An empty subtree gives 0.
+// The gap of the target within a subtree that holds it: the smallest, over
+// the subtree's nodes and its empty links, of each node's key minus the
+// target's key (for the target itself, once it has occurred more than once,
+// its own key instead) and 0 for each empty link. No node's difference is
+// below the smallest key's and the target's own is 0, so the smallest key, the
+// empty links and the target's repeat term decide it.
 std::int64_t razlika(const HeightNode* cvor, const HeightNode* cilj) {
   if (cvor == nullptr) return 0;
-  std::int64_t svoj = cvor == cilj && cilj->brojPojavljivanja > 1
-                          ? std::int64_t{cvor->key}
-                          : std::int64_t{cvor->key} - cilj->key;
-  return minimum(minimum(svoj, razlika(cvor->left, cilj)), razlika(cvor->right, cilj));
+  std::int64_t gap = minimum(0, std::int64_t{tk::smallestIn(cvor)->key} - cilj->key);
+  return cilj->brojPojavljivanja > 1 ? minimum(gap, cilj->key) : gap;
 }
 
 // Records one occurrence of x: counts a repeat, or makes and inserts its node.

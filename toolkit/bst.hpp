@@ -83,6 +83,18 @@ template <TreeRecord N, class Make> void fillAt(N** root, std::int32_t key, Make
   *link = make(key);
 }
 
+// The node holding `key`, found by one descent; nullptr when there is none.
+template <TreeRecord N> N* findKey(N* n, std::int32_t key) {
+  while (n != nullptr && n->key != key) n = key < n->key ? n->left : n->right;
+  return n;
+}
+
+// The node with the smallest key of a non-empty subtree.
+template <TreeRecord N> const N* smallestIn(const N* n) {
+  while (n->left != nullptr) n = n->left;
+  return n;
+}
+
 // The node whose key is nearest to `key` (of two equally near, the one with
 // the smaller key), found in one descent; nullptr for an empty tree. The
 // nearest key is the largest one not above `key` or the smallest one not
