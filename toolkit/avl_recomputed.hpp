@@ -64,17 +64,21 @@ template <Record N, class Measure> void rotateRight(N** link, Measure&& measure)
   remeasure(lifted, measure);
 }
 
-// Left-right double rotation, for a node too deep on the left whose left
-// child leans right (c is that child's right child):
+// Left-right double rotation, for a node x too deep on the left whose left
+// child a leans right (c is a's right child):
 //
-//         x                 x                 c
-//        / \               / \               / \.
-//       a   d     =>      c   d     =>      a   x
-//        \               /                   \   \.
-//         c             a                     ..  d
+//          x                  x                 c
+//         / \                / \              /   \.
+//        a   d      =>       c   d     =>     a     x
+//       / \                 / \              / \   / \.
+//      p   c               a   r            p   q r   d
+//         / \             / \.
+//        q   r           p   q
 //
 // The first rotation rewrites x's own left link, the second the link that
-// held x. `left` and `right` are the single rotations to use.
+// held x. Afterwards c heads the subtree, the factors of a, c and x have been
+// measured again, and the subtree is as deep as before the insertion. `left`
+// and `right` are the single rotations to use.
 template <Record N, class Left, class Right>
 void rotateLeftRight(N** link, Left&& left, Right&& right) {
   left(&(*link)->left);
