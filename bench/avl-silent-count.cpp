@@ -48,8 +48,8 @@ int main(int, char** argv) {
     tk::recomputed::insert<tk::Equal::Ignored>(&root, x, make,
                                                tk::recomputed::settleWith(left, right));
   });
-  std::printf("%lld insertions, depth %d, %lld rotations, %lld nodes measured, %.2f per insertion\n",
-              n, tk::recomputed::depth(root), rotations, visited,
-              n > 0 ? double(visited) / double(n) : 0.0);
+  std::printf(
+      "%lld insertions, depth %d, %lld rotations, %lld nodes measured, %.2f per insertion\n", n,
+      tk::recomputed::depth(root), rotations, visited, n > 0 ? double(visited) / double(n) : 0.0);
   return 0;
 }
