@@ -1,0 +1,55 @@
+// Counts the work of the balance-factor insertion with measured factors: for
+// a list read like avl-silent's input, the rotations made and the nodes the
+// depth measurements of those rotations visit, per insertion. Built by
+// avl-silent.sh; uses the toolkit's routines directly.
+#include <cstdint>
+#include <cstdio>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+static long long visited = 0, rotations = 0;
+
+static BalanceNode* make(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+static std::int32_t larger(std::int32_t a, std::int32_t b) {
+  ++visited;
+  return a > b ? a : b;
+}
+static std::int32_t measure(const BalanceNode* n) { return tk::recomputed::depth(n, larger); }
+static void left(BalanceNode** link) {
+  ++rotations;
+  tk::recomputed::rotateLeft(link, measure);
+}
+static void right(BalanceNode** link) {
+  ++rotations;
+  tk::recomputed::rotateRight(link, measure);
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* root = nullptr;
+  long long n = 0;
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    ++n;
+    tk::recomputed::insert<tk::Equal::Ignored>(&root, x, make,
+                                               tk::recomputed::settleWith(left, right));
+  });
+  std::printf(
+      "%lld insertions, depth %d, %lld rotations, %lld nodes measured, %.2f per insertion\n", n,
+      tk::recomputed::depth(root), rotations, visited, n > 0 ? double(visited) / double(n) : 0.0);
+  return 0;
+}

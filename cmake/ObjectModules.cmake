@@ -1,0 +1,43 @@
+# Relocatable object modules: nearest-list and unique-five compiled from the
+# same sources, with the same flags, into bin/NAME-obj.o. For the tests, each
+# object is then linked by the C++ compiler alone into objbin/NAME, and the
+# program's end-to-end cases are run against that.
+set(SUITE_OBJECT_MODULES nearest-list unique-five)
+set(SUITE_OBJBIN ${CMAKE_BINARY_DIR}/objbin)
+set(SUITE_OBJECT_LINK_FLAGS "")
+set(SUITE_OBJECT_RUNNER_FLAGS "")
+if(SUITE_SANITIZE)
+  set(SUITE_OBJECT_LINK_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
+  set(SUITE_OBJECT_RUNNER_FLAGS --skip-limited)
+endif()
+
+foreach(name IN LISTS SUITE_OBJECT_MODULES)
+  add_library(${name}-obj-compile OBJECT ${CMAKE_SOURCE_DIR}/measure/${name}.cpp)
+  set(object ${SUITE_BIN}/${name}-obj.o)
+  add_custom_command(
+    OUTPUT ${object}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_BIN}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:${name}-obj-compile> ${object}
+    DEPENDS ${name}-obj-compile $<TARGET_OBJECTS:${name}-obj-compile>
+    COMMAND_EXPAND_LISTS
+    COMMENT "Object module ${name}-obj.o")
+  add_custom_target(${name}-obj ALL DEPENDS ${object})
+  install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+  if(BUILD_TESTING)
+    set(linked ${SUITE_OBJBIN}/${name})
+    add_custom_command(
+      OUTPUT ${linked}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_OBJBIN}
+      COMMAND ${CMAKE_CXX_COMPILER} ${SUITE_OBJECT_LINK_FLAGS} ${object} -o ${linked}
+      DEPENDS ${object}
+      COMMENT "Linking ${name}-obj.o into objbin/${name}")
+    add_custom_target(${name}-obj-linked ALL DEPENDS ${linked})
+    set(cases ${CMAKE_SOURCE_DIR}/tests/cases/${name}.cases)
+    add_test(NAME e2e-obj.${name} COMMAND e2e-runner --bin ${SUITE_OBJBIN} --only ${name}
+                                          ${SUITE_OBJECT_RUNNER_FLAGS} ${cases})
+    add_test(NAME e2e-obj-open.${name} COMMAND e2e-runner --bin ${SUITE_OBJBIN} --only ${name}
+                                               ${SUITE_OBJECT_RUNNER_FLAGS} --keep-open-all ${cases})
+    set_tests_properties(e2e-obj.${name} e2e-obj-open.${name} PROPERTIES TIMEOUT 1200)
+  endif()
+endforeach()

@@ -1,0 +1,88 @@
+// avl-show-extremes: builds an AVL tree from a zero-terminated list of
+// measurements, noting the key at the root after every insertion; draws the
+// tree sideways, then prints for every noted root key the nearest of those
+// noted before it (0 for the first), on one line with no line end after it.
+//
+// The nodes store balance factors, with the factor after the links; a
+// measurement already in the tree changes nothing in it but still notes the
+// root. Every number is read together with the white space after it.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  BalanceNode* left;
+  BalanceNode* right;
+  std::int32_t balance;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+BalanceNode* noviCvor(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+
+// Rotations that measure the factors of the two nodes they move.
+void lRotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void dRotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// AVL insertion with the growth report; an equal key is not inserted.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Ignored>(
+      link, x, noviCvor, tk::recomputed::settleWith(lRotacija, dRotacija));
+}
+
+void razmak(std::int32_t n) { tk::out.repeat('\t', n); }
+
+// Sideways display: the tab display, each key followed by a space.
+void vizuelniPrikaz(const BalanceNode* n, std::int32_t dubina) {
+  tk::drawSideways(n, dubina, razmak, [](std::int32_t key) { tk::out.print(key, ' '); });
+}
+
+// For each noted root key, the earliest of the keys noted before it that lie
+// nearest to it; 0 for the first. Distances are exact.
+void krajnjaVrednost(const tk::Table<std::int32_t>& koreni, tk::Table<std::int32_t>& odgovori) {
+  if (!odgovori.reserve(koreni.size())) tk::outOfMemory();
+  for (std::size_t i = 0; i < koreni.size(); ++i) {
+    const std::int64_t x = koreni[i];
+    std::int32_t kandidat = 0;
+    if (i > 0) {
+      kandidat = koreni[0];
+      std::int64_t razlika = x > kandidat ? x - kandidat : kandidat - x;
+      for (std::size_t j = 0; j < i; ++j) {
+        const std::int64_t d = x > koreni[j] ? x - koreni[j] : koreni[j] - x;
+        if (d < razlika) {
+          razlika = d;
+          kandidat = koreni[j];
+        }
+      }
+    }
+    odgovori.push(kandidat);
+  }
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::Table<std::int32_t> koreni;
+  std::int32_t x;
+  while (tk::in.readIntWs(x) && x != 0) {
+    dodaj(&koren, x);
+    koreni.push(koren->key);
+  }
+  vizuelniPrikaz(koren, 0);
+  tk::Table<std::int32_t> odgovori;
+  krajnjaVrednost(koreni, odgovori);
+  for (std::int32_t odgovor : odgovori) tk::out.print(odgovor, ' ');
+  return 0;
+}

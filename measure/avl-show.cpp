@@ -1,0 +1,72 @@
+// avl-show: builds an AVL tree from a zero-terminated list of measurements
+// and draws it sideways, larger keys above smaller ones, each level one tab
+// further right and every empty link drawn as "~".
+//
+// The nodes store balance factors; a measurement already in the tree changes
+// nothing. When memory runs out for a node, "Greska pri alokaciji memorije"
+// is written (with no line end), that measurement is skipped, and the program
+// goes on; it then ends with status 1.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/display.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+static bool dropped = false;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+BalanceNode* napravi(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) {
+    tk::out.put("Greska pri alokaciji memorije");
+    dropped = true;
+    return nullptr;
+  }
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+
+// Rotations that measure the factors of the two nodes they move.
+void Lrotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void Rrotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// Double rotations: the left (right) child is rotated first, then the node.
+void LRrotacija(BalanceNode** link) { tk::recomputed::rotateLeftRight(link, Lrotacija, Rrotacija); }
+void RLrotacija(BalanceNode** link) { tk::recomputed::rotateRightLeft(link, Lrotacija, Rrotacija); }
+
+// AVL insertion with the growth report; an equal key is not inserted, and
+// neither is one no node could be made for.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Ignored>(link, x, napravi, [](BalanceNode** l) {
+    return tk::recomputed::settle(l, Lrotacija, Rrotacija, LRrotacija, RLrotacija);
+  });
+}
+
+void razmak(std::int32_t n, char c) { tk::out.repeat(c, n); }
+
+// Sideways display: the tab display, each key printed with no space after it.
+void vizual(const BalanceNode* n, std::int32_t dubina) {
+  tk::drawSideways(
+      n, dubina, [](std::int32_t d) { razmak(d, '\t'); },
+      [](std::int32_t key) { tk::out.put(key); });
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
+  vizual(koren, 0);
+  return dropped ? 1 : 0;
+}

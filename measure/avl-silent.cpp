@@ -1,0 +1,55 @@
+// avl-silent: builds an AVL tree from a zero-terminated list of measurements
+// and prints nothing.
+//
+// The nodes store balance factors; a measurement already in the tree changes
+// nothing. The insertion links the new node and adds each report of growth to
+// the factors on the way back; `sredi` then decides, node by node, whether a
+// rotation is due.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+BalanceNode* noviCvor(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+
+// Rotations that measure the factors of the two nodes they move.
+void lRotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void dRotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// The rebalancing step for a node whose factor a report of growth left
+// nonzero: rotates at 2 or -2 (report 0), else reports 1; 0 for an empty link.
+std::int32_t sredi(BalanceNode** link) {
+  return tk::recomputed::settle(link, lRotacija, dRotacija);
+}
+
+// AVL insertion: links the node, adds the reports to the factors, and hands
+// each changed node to `sredi`; an equal key is not inserted.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Ignored>(link, x, noviCvor, sredi);
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
+  return 0;
+}

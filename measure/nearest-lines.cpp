@@ -1,0 +1,78 @@
+// nearest-lines: for each measurement of a zero-terminated list, the nearest
+// measurement read before it, one answer per line (0 for the first).
+//
+// The earlier measurements are kept once each in an AVL tree whose nodes
+// store balance factors; the answer comes from one descent along the new
+// measurement's search path, and a measurement already in the tree is not
+// inserted again.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+BalanceNode* novi(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+
+// Rotations that measure the factors of the two nodes they move.
+void lRotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void dRotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// AVL insertion with the growth report; an equal key would go right.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Right>(link, x, novi,
+                                                  tk::recomputed::settleWith(lRotacija, dRotacija));
+}
+
+// One descent along x's search path; a key replaces the candidate only when
+// it is strictly nearer. Distances are exact, so no pair of measurements can
+// be too far apart.
+void najblize(const BalanceNode* n, std::int32_t x, std::int64_t* razlika, std::int32_t* kandidat) {
+  for (; n != nullptr; n = x < n->key ? n->left : n->right) {
+    std::int64_t d = std::int64_t{n->key} - x;
+    if (d < 0) d = -d;
+    if (d < *razlika) {
+      *razlika = d;
+      *kandidat = n->key;
+    }
+  }
+}
+
+// The presence test walks the whole tree, right subtree before left, without
+// using the order of the keys.
+BalanceNode* nadji(BalanceNode* n, std::int32_t x) {
+  if (n == nullptr || n->key == x) return n;
+  if (BalanceNode* found = nadji(n->right, x)) return found;
+  return nadji(n->left, x);
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    // Above every distance two 32-bit measurements can have.
+    std::int64_t razlika = std::int64_t{1} << 33;
+    std::int32_t kandidat = 0;
+    najblize(koren, x, &razlika, &kandidat);
+    if (nadji(koren, x) == nullptr) dodaj(&koren, x);
+    tk::out.print(kandidat, '\n');
+  });
+  return 0;
+}

@@ -1,0 +1,81 @@
+// nearest-list: for each measurement of a zero-terminated list, the nearest
+// measurement read before it (0 for the first, the smaller of two equally
+// near ones), all on one line with no line end after the last.
+//
+// Every measurement, repeats included, goes into an AVL tree whose nodes
+// store balance factors (an equal key goes left) and into a list in input
+// order; the answers come from scanning the list, not the tree.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+
+BalanceNode* alociraj(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n); }
+
+// Rotations that measure the factors of the two nodes they move.
+void lrotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void drotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// AVL insertion with the growth report; an equal key goes left.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Left>(link, x, alociraj,
+                                                 tk::recomputed::settleWith(lrotacija, drotacija));
+}
+
+// Reads the whole list: each measurement goes into the tree, then the list.
+void formiraj(BalanceNode** koren, tk::Table<std::int32_t>& niz, std::size_t* n) {
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    dodaj(koren, x);
+    niz.push(x);
+  });
+  *n = niz.size();
+}
+
+// Prints every answer: the first entry starts as the candidate; a later one
+// takes over when strictly nearer, or when as near and not above the
+// measurement. Distances are exact.
+void izlaz(const BalanceNode*, const tk::Table<std::int32_t>& niz, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t x = niz[i];
+    std::int32_t kandidat = 0;
+    if (i > 0) {
+      kandidat = niz[0];
+      std::int64_t razlika = x > kandidat ? x - kandidat : kandidat - x;
+      for (std::size_t j = 1; j < i; ++j) {
+        const std::int64_t d = x > niz[j] ? x - niz[j] : niz[j] - x;
+        if (d < razlika || (d == razlika && x - niz[j] == razlika)) {
+          razlika = d;
+          kandidat = niz[j];
+        }
+      }
+    }
+    tk::out.print(kandidat, ' ');
+  }
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::Table<std::int32_t> niz;
+  std::size_t n = 0;
+  formiraj(&koren, niz, &n);
+  izlaz(koren, niz, n);
+  return 0;
+}

@@ -1,0 +1,74 @@
+// unique-five: the first five distinct measurements of a zero-terminated
+// list, in the order of their first occurrence, on one line with no line end
+// after the last (fewer when fewer were read).
+//
+// A measurement is looked up in an AVL tree whose nodes store balance
+// factors, by a walk over every node; one not seen before is inserted and
+// appended to the list of distinct measurements.
+#include <cstdint>
+
+#include "../toolkit/avl_recomputed.hpp"
+#include "../toolkit/lists.hpp"
+#include "../toolkit/memory.hpp"
+
+struct BalanceNode {
+  std::int32_t key;
+  std::int32_t balance;
+  BalanceNode* left;
+  BalanceNode* right;
+};
+
+static tk::NodePool<BalanceNode> nodes;
+
+BalanceNode* alociraj(std::int32_t key) {
+  BalanceNode* n = nodes.tryAllocate();
+  if (n == nullptr) tk::outOfMemory();
+  return tk::initLeaf(n, key);
+}
+
+// Depth of a subtree, measured by walking it.
+std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n); }
+
+// Rotations that measure the factors of the two nodes they move.
+void lrotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
+void drotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+
+// AVL insertion with the growth report; an equal key would go left.
+std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
+  return tk::recomputed::insert<tk::Equal::Left>(link, x, alociraj,
+                                                 tk::recomputed::settleWith(lrotacija, drotacija));
+}
+
+// The presence test: an in-order walk over every node that raises the flag
+// at each key equal to x; it never lowers the flag.
+void Proveri(BalanceNode** link, std::int32_t x, std::int32_t* vidjen) {
+  tk::inOrder(*link, [&](const BalanceNode* n) {
+    if (n->key == x) *vidjen = 1;
+  });
+}
+
+// Reads the whole list; a first number of 0 (or no number at all) writes a
+// line end at once.
+void formiraj(BalanceNode** koren, tk::Table<std::int32_t>& razliciti) {
+  razliciti.clear();
+  bool prazna = true;
+  tk::readZeroTerminatedList([&](std::int32_t x) {
+    prazna = false;
+    std::int32_t vidjen = 0;
+    Proveri(koren, x, &vidjen);
+    if (vidjen == 0) {
+      dodaj(koren, x);
+      razliciti.push(x);
+    }
+  });
+  if (prazna) tk::out.put('\n');
+}
+
+int main(int, char** argv) {
+  tk::prepareProcess(argv);
+  BalanceNode* koren = nullptr;
+  tk::Table<std::int32_t> razliciti;
+  formiraj(&koren, razliciti);
+  for (std::size_t i = 0; i < 5 && i < razliciti.size(); ++i) tk::out.print(razliciti[i], ' ');
+  return 0;
+}
