@@ -8,16 +8,9 @@
 #include <concepts>
 #include <cstdint>
 
-#include "rotate.hpp"
+#include "avl_balance.hpp"
 
 namespace tk {
-
-// A search-tree record that also stores its balance factor.
-template <class N>
-concept BalanceRecord = TreeRecord<N> && requires(N n) {
-  { n.balance } -> std::convertible_to<std::int32_t>;
-  n.balance = std::int32_t{0};
-};
 
 // Left rotation of the node x held in `link` (its right child y is lifted).
 // With X, Y the factors before and a, b, c the subtrees of the diagram in
@@ -49,14 +42,12 @@ template <BalanceRecord N> void rotateRightByFormula(N** link) {
 // Left rotation of the left child (its right child is lifted), then right
 // rotation of the node: the inner grandchild on the left takes the node's place.
 template <BalanceRecord N> void rotateLeftRightByFormula(N** link) {
-  rotateLeftByFormula(&(*link)->left);
-  rotateRightByFormula(link);
+  rotateLeftRight(link, rotateLeftByFormula<N>, rotateRightByFormula<N>);
 }
 
 // Mirror: right rotation of the right child, then left rotation of the node.
 template <BalanceRecord N> void rotateRightLeftByFormula(N** link) {
-  rotateRightByFormula(&(*link)->right);
-  rotateLeftByFormula(link);
+  rotateRightLeft(link, rotateLeftByFormula<N>, rotateRightByFormula<N>);
 }
 
 // The four moves that restore balance at a node, each given the link that
@@ -70,43 +61,15 @@ template <BalanceRecord N> struct Rebalancing {
 
 // Inserts `key` below `link` and gives the growth report: 1 when the subtree
 // held by `link` is now one level deeper, 0 otherwise. `make(key)` gives the
-// new leaf (a record with factor 0 and both links empty); it must not give
-// nullptr: a program whose allocation fails ends inside `make`.
+// new leaf (a record with factor 0 and both links empty). A key already in
+// the tree is recognised at its node and changes nothing. Every step costs
+// constant time: the rotations in `moves` work their factors out by formula.
 template <BalanceRecord N, class Make>
 std::int32_t insertByFormula(N** link, std::int32_t key, Make&& make,
                              const Rebalancing<N>& moves = {}) {
-  N* x = *link;
-  if (x == nullptr) {
-    *link = make(key);
-    return 1;
-  }
-  if (key == x->key) return 0;
-  // d: how x's factor moves, minus for growth on the left.
-  const std::int32_t d = key < x->key ? -insertByFormula(&x->left, key, make, moves)
-                                      : insertByFormula(&x->right, key, make, moves);
-  x->balance += d;
-  // Nothing grew below, or the shallower side caught up: x's depth is unchanged.
-  if (d == 0 || x->balance == 0) return 0;
-  // The left side is two levels deeper. Left child leaning left (outer
-  // grandchild grew): a single right rotation. Leaning right (inner one grew):
-  // the double rotation. Either way the subtree is back to its old depth.
-  if (x->balance <= -2) {
-    if (x->left->balance < 0)
-      moves.right(link);
-    else
-      moves.leftRight(link);
-    return 0;
-  }
-  // Mirror of the case above.
-  if (x->balance >= 2) {
-    if (x->right->balance > 0)
-      moves.left(link);
-    else
-      moves.rightLeft(link);
-    return 0;
-  }
-  // x leaned to neither side before and now leans to the side that grew.
-  return 1;
+  return insertReportingGrowth<Equal::Ignored>(link, key, make, [&](N** at) {
+    return settleBalance(at, moves.left, moves.right, moves.leftRight, moves.rightLeft);
+  });
 }
 
 } // namespace tk

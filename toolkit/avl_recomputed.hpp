@@ -19,15 +19,12 @@
 #include <concepts>
 #include <cstdint>
 
-#include "bst.hpp"
-#include "rotate.hpp"
+#include "avl_balance.hpp"
 
 namespace tk::recomputed {
 
 template <class N>
-concept Record = TreeRecord<N> && requires(N n) {
-  n.balance = std::int32_t{};
-};
+concept Record = BalanceRecord<N>;
 
 inline std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
@@ -64,66 +61,16 @@ template <Record N, class Measure> void rotateRight(N** link, Measure&& measure)
   remeasure(lifted, measure);
 }
 
-// Left-right double rotation, for a node x too deep on the left whose left
-// child a leans right (c is a's right child):
-//
-//          x                  x                 c
-//         / \                / \              /   \.
-//        a   d      =>       c   d     =>     a     x
-//       / \                 / \              / \   / \.
-//      p   c               a   r            p   q r   d
-//         / \             / \.
-//        q   r           p   q
-//
-// The first rotation rewrites x's own left link, the second the link that
-// held x. Afterwards c heads the subtree, the factors of a, c and x have been
-// measured again, and the subtree is as deep as before the insertion. `left`
-// and `right` are the single rotations to use.
-template <Record N, class Left, class Right>
-void rotateLeftRight(N** link, Left&& left, Right&& right) {
-  left(&(*link)->left);
-  right(link);
-}
+// The double rotations, the rebalancing step and the insertion are those of
+// avl_balance.hpp, given this form's rotations.
+using tk::rotateLeftRight;
+using tk::rotateRightLeft;
 
-// Right-left double rotation: mirror of the above.
-template <Record N, class Left, class Right>
-void rotateRightLeft(N** link, Left&& left, Right&& right) {
-  right(&(*link)->right);
-  left(link);
-}
-
-// The rebalancing step, for the node in `link` after its factor took a report
-// of growth that left it nonzero. A factor of 2 or more (or -2 or less) is
-// mended by a rotation, and then the subtree is exactly as deep as before the
-// insertion: report 0. A factor of 1 or -1 means the subtree grew: report 1.
-// An empty link reports 0.
-//
-//   factor >= 2, right child's factor > 0:   left rotation
-//   factor >= 2, right child's factor <= 0:  right-left double rotation
-//   factor <= -2: mirror of the two cases above
-//
-// A child's factor of 0 cannot occur while the invariants hold; it goes to
-// the double rotation.
+// The rebalancing step of avl_balance.hpp with the program's four rotations.
 template <Record N, class Left, class Right, class LeftRight, class RightLeft>
 std::int32_t settle(N** link, Left&& left, Right&& right, LeftRight&& leftRight,
                     RightLeft&& rightLeft) {
-  N* x = *link;
-  if (x == nullptr) return 0;
-  if (x->balance >= 2) {
-    if (x->right->balance > 0)
-      left(link);
-    else
-      rightLeft(link);
-    return 0;
-  }
-  if (x->balance <= -2) {
-    if (x->left->balance < 0)
-      right(link);
-    else
-      leftRight(link);
-    return 0;
-  }
-  return 1;
+  return settleBalance(link, left, right, leftRight, rightLeft);
 }
 
 // The same, with the double rotations made of the two single ones.
@@ -139,29 +86,10 @@ template <class Left, class Right> auto settleWith(Left left, Right right) {
   return [=](auto link) { return settle(link, left, right); };
 }
 
-// Insertion below `link`, giving the growth report. `make(key)` gives the new
-// leaf (factor 0, both links empty), or nullptr when there is no memory: then
-// the link stays empty and the report is 0. A key equal to one on the way goes
-// where `policy` says, and a key the policy turns away reports 0 and changes
-// nothing. `settleAt(link)` is the rebalancing step above, run on each node
-// whose factor the report from below changed and left nonzero.
+// The growth-report insertion of avl_balance.hpp.
 template <Equal policy, Record N, class Make, class Settle>
 std::int32_t insert(N** link, std::int32_t key, Make&& make, Settle&& settleAt) {
-  N* x = *link;
-  if (x == nullptr) {
-    *link = make(key);
-    return *link != nullptr ? 1 : 0;
-  }
-  bool goLeft = key < x->key;
-  if (key == x->key) {
-    if constexpr (policy == Equal::Ignored) return 0;
-    goLeft = policy == Equal::Left;
-  }
-  std::int32_t d = goLeft ? -insert<policy>(&x->left, key, make, settleAt)
-                          : insert<policy>(&x->right, key, make, settleAt);
-  x->balance += d;
-  if (d == 0 || x->balance == 0) return 0;
-  return settleAt(link);
+  return insertReportingGrowth<policy>(link, key, make, settleAt);
 }
 
 } // namespace tk::recomputed
