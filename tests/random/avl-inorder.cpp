@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "../support/random_lists.hpp"
+#include "../support/measurement_lists.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return randomized::compareOnRandomLists(
-      argv[1], "avl-inorder", 9001, 250, 3000, [](const std::vector<std::int32_t>& xs) {
+  return randomized::compareWithModel(
+      argv[1], "avl-inorder", 250, 3000, [](const std::vector<std::int32_t>& xs) {
         std::string out;
         for (std::int32_t x : std::set<std::int32_t>(xs.begin(), xs.end()))
           out += std::to_string(x) + " ";

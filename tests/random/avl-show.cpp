@@ -22,27 +22,28 @@ void draw(const measure::ShapeNode* n, int depth, const char* keyEnd, std::strin
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return measure::forRandomLists(60, [&](auto seed, const std::vector<std::int32_t>& list) {
-    reference::Avl tree;
-    std::vector<std::int32_t> roots;
-    for (auto x : list) {
-      tree.insert(x);
-      roots.push_back(measure::referenceTree(tree)->key);
-    }
-    auto finished = measure::referenceTree(tree);
-    std::string shown, extremes;
-    draw(finished.get(), 0, "", shown);
-    draw(finished.get(), 0, " ", extremes);
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-      std::int32_t answer = i == 0 ? 0 : roots[0];
-      for (std::size_t j = 0; j < i; ++j)
-        if (std::llabs(std::int64_t{roots[j]} - roots[i]) <
-            std::llabs(std::int64_t{answer} - roots[i]))
-          answer = roots[j];
-      extremes += std::to_string(answer) + " ";
-    }
-    return measure::check(argv[1], "avl-show", seed, list, shown) &&
-           measure::check(argv[1], "avl-show-extremes", seed, list, extremes) &&
-           measure::check(argv[1], "avl-silent", seed, list, "");
-  });
+  return randomized::forRandomLists(
+      300, 60, [&](auto seed, const std::vector<std::int32_t>& list, const std::string& input) {
+        reference::Avl tree;
+        std::vector<std::int32_t> roots;
+        for (auto x : list) {
+          tree.insert(x);
+          roots.push_back(measure::referenceTree(tree)->key);
+        }
+        auto finished = measure::referenceTree(tree);
+        std::string shown, extremes;
+        draw(finished.get(), 0, "", shown);
+        draw(finished.get(), 0, " ", extremes);
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+          std::int32_t answer = i == 0 ? 0 : roots[0];
+          for (std::size_t j = 0; j < i; ++j)
+            if (std::llabs(std::int64_t{roots[j]} - roots[i]) <
+                std::llabs(std::int64_t{answer} - roots[i]))
+              answer = roots[j];
+          extremes += std::to_string(answer) + " ";
+        }
+        return randomized::check(argv[1], "avl-show", seed, input, shown) &&
+               randomized::check(argv[1], "avl-show-extremes", seed, input, extremes) &&
+               randomized::check(argv[1], "avl-silent", seed, input, "");
+      });
 }

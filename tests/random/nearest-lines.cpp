@@ -19,25 +19,26 @@ void depths(const measure::ShapeNode* n, int depth, std::map<std::int32_t, int>&
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return measure::forRandomLists(60, [&](auto seed, const std::vector<std::int32_t>& list) {
-    reference::Avl tree;
-    std::map<std::int32_t, int> depth; // of each key in the tree
-    std::string expected;
-    for (std::int32_t x : list) {
-      std::int64_t best = -1;
-      std::int32_t answer = 0;
-      for (const auto& [key, keyDepth] : depth) {
-        std::int64_t d = std::llabs(std::int64_t{key} - x);
-        if (best < 0 || d < best || (d == best && keyDepth < depth[answer])) {
-          best = d;
-          answer = key;
+  return randomized::forRandomLists(
+      300, 60, [&](auto seed, const std::vector<std::int32_t>& list, const std::string& input) {
+        reference::Avl tree;
+        std::map<std::int32_t, int> depth; // of each key in the tree
+        std::string expected;
+        for (std::int32_t x : list) {
+          std::int64_t best = -1;
+          std::int32_t answer = 0;
+          for (const auto& [key, keyDepth] : depth) {
+            std::int64_t d = std::llabs(std::int64_t{key} - x);
+            if (best < 0 || d < best || (d == best && keyDepth < depth[answer])) {
+              best = d;
+              answer = key;
+            }
+          }
+          expected += std::to_string(answer) + "\n";
+          tree.insert(x);
+          depth.clear();
+          depths(measure::referenceTree(tree).get(), 0, depth);
         }
-      }
-      expected += std::to_string(answer) + "\n";
-      tree.insert(x);
-      depth.clear();
-      depths(measure::referenceTree(tree).get(), 0, depth);
-    }
-    return measure::check(argv[1], "nearest-lines", seed, list, expected);
-  });
+        return randomized::check(argv[1], "nearest-lines", seed, input, expected);
+      });
 }

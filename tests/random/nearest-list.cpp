@@ -6,19 +6,20 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return measure::forRandomLists(60, [&](auto seed, const std::vector<std::int32_t>& list) {
-    std::string expected;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      std::int64_t best = -1, answer = 0;
-      for (std::size_t j = 0; j < i; ++j) {
-        std::int64_t d = std::llabs(std::int64_t{list[i]} - list[j]);
-        if (best < 0 || d < best || (d == best && list[j] < answer)) {
-          best = d;
-          answer = list[j];
+  return randomized::forRandomLists(
+      300, 60, [&](auto seed, const std::vector<std::int32_t>& list, const std::string& input) {
+        std::string expected;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+          std::int64_t best = -1, answer = 0;
+          for (std::size_t j = 0; j < i; ++j) {
+            std::int64_t d = std::llabs(std::int64_t{list[i]} - list[j]);
+            if (best < 0 || d < best || (d == best && list[j] < answer)) {
+              best = d;
+              answer = list[j];
+            }
+          }
+          expected += std::to_string(answer) + " ";
         }
-      }
-      expected += std::to_string(answer) + " ";
-    }
-    return measure::check(argv[1], "nearest-list", seed, list, expected);
-  });
+        return randomized::check(argv[1], "nearest-list", seed, input, expected);
+      });
 }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "../support/random_lists.hpp"
+#include "../support/measurement_lists.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return randomized::compareOnRandomLists(
-      argv[1], "nearest-traverse", 4242, 250, 400, [](const std::vector<std::int32_t>& xs) {
+  return randomized::compareWithModel(
+      argv[1], "nearest-traverse", 250, 400, [](const std::vector<std::int32_t>& xs) {
         std::string out;
         for (std::size_t i = 0; i < xs.size(); ++i) {
           // The nearest earlier value; of two equally near, the smaller.

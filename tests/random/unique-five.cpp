@@ -6,13 +6,15 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  return measure::forRandomLists(40, [&](auto seed, const std::vector<std::int32_t>& list) {
-    std::vector<std::int32_t> distinct;
-    for (auto v : list)
-      if (std::find(distinct.begin(), distinct.end(), v) == distinct.end()) distinct.push_back(v);
-    std::string expected = list.empty() ? "\n" : "";
-    for (std::size_t i = 0; i < distinct.size() && i < 5; ++i)
-      expected += std::to_string(distinct[i]) + " ";
-    return measure::check(argv[1], "unique-five", seed, list, expected);
-  });
+  return randomized::forRandomLists(
+      300, 40, [&](auto seed, const std::vector<std::int32_t>& list, const std::string& input) {
+        std::vector<std::int32_t> distinct;
+        for (auto v : list)
+          if (std::find(distinct.begin(), distinct.end(), v) == distinct.end())
+            distinct.push_back(v);
+        std::string expected = list.empty() ? "\n" : "";
+        for (std::size_t i = 0; i < distinct.size() && i < 5; ++i)
+          expected += std::to_string(distinct[i]) + " ";
+        return randomized::check(argv[1], "unique-five", seed, input, expected);
+      });
 }

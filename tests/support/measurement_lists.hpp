@@ -57,18 +57,50 @@ inline std::vector<std::int32_t> measurements(std::mt19937_64& rng, std::size_t 
 
 // The list as input, separated by random white space. Mostly it ends with a 0
 // (and some numbers after it, which must not be read); sometimes input simply
-// ends.
+// ends, or a word that is not a number ends it.
 inline std::string asInput(const std::vector<std::int32_t>& list, std::mt19937_64& rng) {
   const char* separators[] = {" ", "\n", "\t", "  \r\n"};
   std::string text;
   for (auto m : list) text += std::to_string(m) + separators[rng() % 4];
-  if (rng() % 5 != 0) text += rng() % 2 == 0 ? "0\n" : "0 17 -3\n";
-  return text;
+  switch (rng() % 6) {
+  case 0:
+    return text;
+  case 1:
+    return text + "x 5 0\n";
+  default:
+    return text + (rng() % 2 == 0 ? "0\n" : "0 17 -3\n");
+  }
+}
+
+// Runs `program` on `input` and compares its output with `expected`; says what
+// differs, with the seed and the input, and gives false on a difference.
+inline bool check(const std::string& bin, const std::string& program, std::uint64_t seed,
+                  const std::string& input, const std::string& expected) {
+  e2e::RunOptions opt;
+  opt.argv = {bin + "/" + program};
+  opt.input = input;
+  e2e::RunResult r = e2e::runProgram(opt);
+  if (r.status == 0 && r.output == expected) return true;
+  std::printf("%s, seed %llu: status %d\ninput:\n%s\nexpected:\n%s\ngot:\n%s\n", program.c_str(),
+              static_cast<unsigned long long>(seed), r.status, input.c_str(), expected.c_str(),
+              r.output.c_str());
+  return false;
+}
+
+// Hands `runs` seeded random lists of up to `maxSize` measurements, with their
+// input text, to `compare(seed, list, input)`; gives the exit status for the
+// test: 1 at the first comparison that fails, 0 when all pass.
+template <class Compare> int forRandomLists(int runs, std::size_t maxSize, Compare&& compare) {
+  for (int seed = 1; seed <= runs; ++seed) {
+    std::mt19937_64 rng(static_cast<std::uint64_t>(seed));
+    std::vector<std::int32_t> list = measurements(rng, maxSize);
+    if (!compare(static_cast<std::uint64_t>(seed), list, asInput(list, rng))) return 1;
+  }
+  return 0;
 }
 
 // Runs `program` on `runs` random lists and compares its output with
-// `model(list)`. Prints the seed and the input of the first difference and
-// gives the exit status for the test.
+// `model(list)`. `adjust` may change a list before it is written out.
 inline int compareWithModel(
     const std::string& bin, const std::string& program, int runs, std::size_t maxSize,
     const std::function<std::string(const std::vector<std::int32_t>&)>& model,
@@ -77,16 +109,8 @@ inline int compareWithModel(
     std::mt19937_64 rng(static_cast<std::uint64_t>(seed));
     std::vector<std::int32_t> list = measurements(rng, maxSize);
     if (adjust) adjust(list, rng);
-    e2e::RunOptions opt;
-    opt.argv = {bin + "/" + program};
-    opt.input = asInput(list, rng);
-    e2e::RunResult r = e2e::runProgram(opt);
-    std::string expected = model(list);
-    if (r.status != 0 || r.output != expected) {
-      std::printf("%s, seed %d: status %d\ninput:\n%s\nexpected:\n%s\ngot:\n%s\n", program.c_str(),
-                  seed, r.status, opt.input.c_str(), expected.c_str(), r.output.c_str());
+    if (!check(bin, program, static_cast<std::uint64_t>(seed), asInput(list, rng), model(list)))
       return 1;
-    }
   }
   std::printf("%s: %d random lists agree with the model\n", program.c_str(), runs);
   return 0;
