@@ -5,10 +5,13 @@
 set(SUITE_OBJECT_MODULES nearest-list unique-five)
 set(SUITE_OBJBIN ${CMAKE_BINARY_DIR}/objbin)
 set(SUITE_OBJECT_LINK_FLAGS "")
-set(SUITE_OBJECT_RUNNER_FLAGS "")
+# A program linked by the compiler alone also loads the C++ runtime library, so
+# it starts with more memory in use than the programs of the build, and the
+# address-space limits of the exhaustion cases are tuned to those: the
+# exhaustion path (the same code) is tested on the programs themselves.
+set(SUITE_OBJECT_RUNNER_FLAGS --skip-limited)
 if(SUITE_SANITIZE)
   set(SUITE_OBJECT_LINK_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
-  set(SUITE_OBJECT_RUNNER_FLAGS --skip-limited)
 endif()
 
 foreach(name IN LISTS SUITE_OBJECT_MODULES)
