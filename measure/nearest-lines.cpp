@@ -22,11 +22,7 @@ static tk::NodePool<BalanceNode> nodes;
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-BalanceNode* novi(std::int32_t key) {
-  BalanceNode* n = nodes.tryAllocate();
-  if (n == nullptr) tk::outOfMemory();
-  return tk::initLeaf(n, key);
-}
+BalanceNode* novi(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Depth of a subtree, measured by walking it.
 std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }

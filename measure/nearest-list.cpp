@@ -20,11 +20,7 @@ struct BalanceNode {
 
 static tk::NodePool<BalanceNode> nodes;
 
-BalanceNode* alociraj(std::int32_t key) {
-  BalanceNode* n = nodes.tryAllocate();
-  if (n == nullptr) tk::outOfMemory();
-  return tk::initLeaf(n, key);
-}
+BalanceNode* alociraj(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Depth of a subtree, measured by walking it.
 std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n); }

@@ -21,11 +21,7 @@ struct Cvor {
 static tk::NodePool<Cvor> cvorovi;
 
 // A new leaf with factor 0.
-Cvor* noviCvor(std::int32_t key) {
-  Cvor* n = cvorovi.tryAllocate();
-  if (n == nullptr) tk::outOfMemory();
-  return tk::initLeaf(n, key);
-}
+Cvor* noviCvor(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
 // Rotations whose new factors come from the old ones by formula.
 void levaRotacija(Cvor** L) { tk::rotateLeftByFormula(L); }

@@ -17,11 +17,7 @@ struct BalanceNode {
 static tk::NodePool<BalanceNode> cvorovi;
 
 // A new leaf with factor 0 and both links empty.
-BalanceNode* kreiraj(std::int32_t key) {
-  BalanceNode* n = cvorovi.tryAllocate();
-  if (n == nullptr) tk::outOfMemory();
-  return tk::initLeaf(n, key);
-}
+BalanceNode* kreiraj(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
 int main(int, char** argv) {
   tk::prepareProcess(argv);
