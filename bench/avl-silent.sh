@@ -23,14 +23,7 @@ sys.stdout.write(' '.join(map(str, keys)) + ' 0\n')" >"$out/random-$n.txt"
   [ -f "$out/ascending-$n.txt" ] || { seq 1 "$n" | tr '\n' ' '; echo 0; } >"$out/ascending-$n.txt"
 done
 
-best() { # program, input file: best of 3 as "seconds KB"
-  local b="" line
-  for _ in 1 2 3; do
-    line=$( { /usr/bin/time -f "%e %M" "$1" <"$2" >/dev/null; } 2>&1 | tail -1)
-    if [ -z "$b" ] || awk -v a="${line%% *}" -v c="${b%% *}" 'BEGIN{exit !(a<c)}'; then b=$line; fi
-  done
-  echo "$b"
-}
+. bench/best-of-three.sh
 
 printf '%-10s %9s %8s %9s %10s %14s %8s  %s\n' input n seconds peak-KB ns/insert 'ns/(insert*lg n)' 'plain C' work
 for kind in random ascending; do

@@ -23,15 +23,7 @@ for name, keys in [
         f.write(f"{len(keys)}\n" + " ".join(map(str, keys)) + "\n")
 PY
 
-best() { # program input -> "seconds KB"
-  local best_s="" best_kb=""
-  for _ in 1 2 3; do
-    read -r s kb < <(/usr/bin/time -f "%e %M" "$1" <"$2" 2>&1 >/dev/null | tail -1)
-    if [ -z "$best_s" ] || awk "BEGIN{exit !($s < $best_s)}"; then best_s=$s; fi
-    if [ -z "$best_kb" ] || [ "$kb" -lt "$best_kb" ]; then best_kb=$kb; fi
-  done
-  echo "$best_s $best_kb"
-}
+. bench/best-of-three.sh
 
 printf "%-12s %-22s %8s %10s %12s\n" input program seconds "peak KB" "bytes/key"
 for input in random-100k random-1m sorted-20k; do

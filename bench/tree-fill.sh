@@ -24,15 +24,7 @@ for name, keys in lists.items():
         f.write(format(keys[0], "x") + " " + " ".join(map(str, keys[1:])) + " 0\n")
 PY
 
-best() { # program input -> "seconds KB"
-  local best_s="" best_kb=""
-  for _ in 1 2 3; do
-    read -r s kb < <(/usr/bin/time -f "%e %M" "$1" <"$2" 2>&1 >/dev/null | tail -1)
-    if [ -z "$best_s" ] || awk "BEGIN{exit !($s < $best_s)}"; then best_s=$s; fi
-    if [ -z "$best_kb" ] || [ "$kb" -lt "$best_kb" ]; then best_kb=$kb; fi
-  done
-  echo "$best_s $best_kb"
-}
+. bench/best-of-three.sh
 
 printf "%-16s %-16s %8s %10s\n" input program seconds "peak KB"
 for input in fill-sorted-1m fill-random-1m; do
