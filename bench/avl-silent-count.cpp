@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../toolkit/avl_recomputed.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct BalanceNode {
   std::int32_t key;

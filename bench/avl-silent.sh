@@ -10,7 +10,7 @@ mkdir -p "$out"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target avl-silent >/dev/null
-g++ -std=c++20 -O2 -o "$out/avl-silent-count" bench/avl-silent-count.cpp
+g++ -std=c++20 -O2 -I. -o "$out/avl-silent-count" bench/avl-silent-count.cpp
 cc -O2 -o "$out/avl-plain" bench/avl-plain.c
 
 sizes="125000 250000 500000 1000000"

@@ -3,8 +3,8 @@
 // same format, with no tree.
 #include <cstdint>
 
-#include "../toolkit/lists.hpp"
-#include "../toolkit/process.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/process.hpp"
 
 int main(int, char** argv) {
   tk::prepareProcess(argv);

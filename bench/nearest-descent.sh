@@ -9,7 +9,7 @@ mkdir -p "$out"
 
 cmake -S . -B bench/out/build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build bench/out/build -j2 --target nearest-descent >/dev/null
-g++ -std=c++20 -O2 -o "$out/floor" bench/nearest-descent-floor.cpp
+g++ -std=c++20 -O2 -I. -o "$out/floor" bench/nearest-descent-floor.cpp
 gcc -O2 -o "$out/plain-c" bench/nearest-descent-plain.c
 ours=bench/out/build/bin/nearest-descent
 

@@ -16,6 +16,7 @@ endif()
 
 foreach(name IN LISTS SUITE_OBJECT_MODULES)
   add_library(${name}-obj-compile OBJECT ${CMAKE_SOURCE_DIR}/measure/${name}.cpp)
+  target_link_libraries(${name}-obj-compile PRIVATE toolkit)
   set(object ${SUITE_BIN}/${name}-obj.o)
   add_custom_command(
     OUTPUT ${object}

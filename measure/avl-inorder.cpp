@@ -6,10 +6,10 @@
 // the tree before it ends.
 #include <cstdint>
 
-#include "../toolkit/avl_incremental.hpp"
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_incremental.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct Cvor {
   std::int32_t key;

@@ -8,9 +8,9 @@
 // root. Every number is read together with the white space after it.
 #include <cstdint>
 
-#include "../toolkit/avl_recomputed.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/memory.hpp"
 
 struct BalanceNode {
   std::int32_t key;

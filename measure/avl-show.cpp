@@ -8,10 +8,10 @@
 // goes on; it then ends with status 1.
 #include <cstdint>
 
-#include "../toolkit/avl_recomputed.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct BalanceNode {
   std::int32_t key;

@@ -7,9 +7,9 @@
 // rotation is due.
 #include <cstdint>
 
-#include "../toolkit/avl_recomputed.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct BalanceNode {
   std::int32_t key;

@@ -9,9 +9,9 @@
 // followed by a space, then a newline.
 #include <cstdint>
 
-#include "../toolkit/avl_height.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_height.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct HeightNode {
   std::int32_t key;

@@ -6,9 +6,9 @@
 // tree. Every answer is followed by two spaces; a newline ends the line.
 #include <cstdint>
 
-#include "../toolkit/avl_height.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_height.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct HeightNode {
   std::int32_t key;

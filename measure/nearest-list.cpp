@@ -7,9 +7,9 @@
 // order; the answers come from scanning the list, not the tree.
 #include <cstdint>
 
-#include "../toolkit/avl_recomputed.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct BalanceNode {
   std::int32_t key;

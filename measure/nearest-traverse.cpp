@@ -7,9 +7,9 @@
 // the output.
 #include <cstdint>
 
-#include "../toolkit/avl_incremental.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/avl_incremental.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct Cvor {
   std::int32_t key;

@@ -8,10 +8,10 @@
 // the last found to the first, with no separator.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

@@ -5,9 +5,9 @@
 // of nodes, a fixed check of the three-way maximum, and a closing line.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

@@ -8,10 +8,10 @@
 // biggest of the three, counted against the count N of keys read.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

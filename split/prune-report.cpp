@@ -7,10 +7,10 @@
 // pruned node still count for its ancestors.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

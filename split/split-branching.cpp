@@ -7,10 +7,10 @@
 // child subtree of those nodes, then each recorded key on a line of its own.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
-#include "../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;

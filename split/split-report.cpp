@@ -8,9 +8,9 @@
 // reach it, in ascending order, on the next.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

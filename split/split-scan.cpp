@@ -11,10 +11,10 @@
 // subtree folds to the same value.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
-#include "../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;

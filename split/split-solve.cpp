@@ -9,10 +9,10 @@
 // Also built as a Windows console program (split-solve.exe).
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
-#include "../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;

@@ -8,10 +8,10 @@
 // two-child nodes that reach it, in the order the walk met them.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
-#include "../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;

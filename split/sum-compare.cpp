@@ -7,10 +7,10 @@
 // empty subtree sums to 0; sums are exact, whatever the keys.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
-#include "../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;

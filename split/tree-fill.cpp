@@ -7,9 +7,9 @@
 // list as a 0 would.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/io.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/io.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

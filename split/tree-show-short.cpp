@@ -7,10 +7,10 @@
 // arrived. The key left unread stays in the input.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/io.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/io.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

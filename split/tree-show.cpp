@@ -6,10 +6,10 @@
 // ends with status 1.
 #include <cstdint>
 
-#include "../toolkit/bst.hpp"
-#include "../toolkit/display.hpp"
-#include "../toolkit/lists.hpp"
-#include "../toolkit/memory.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
+#include "toolkit/lists.hpp"
+#include "toolkit/memory.hpp"
 
 struct TreeNode {
   std::int32_t key;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/avl_height.hpp"
-#include "../../toolkit/avl_incremental.hpp"
-#include "../../toolkit/avl_recomputed.hpp"
 #include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "toolkit/avl_height.hpp"
+#include "toolkit/avl_incremental.hpp"
+#include "toolkit/avl_recomputed.hpp"
 
 namespace {
 

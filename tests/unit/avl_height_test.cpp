@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/avl_height.hpp"
 #include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "toolkit/avl_height.hpp"
 
 namespace {
 

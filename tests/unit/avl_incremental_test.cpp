@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "../../toolkit/avl_incremental.hpp"
 #include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "toolkit/avl_incremental.hpp"
 
 namespace {
 

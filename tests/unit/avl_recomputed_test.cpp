@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/avl_recomputed.hpp"
 #include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "toolkit/avl_recomputed.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "../../toolkit/bst.hpp"
-#include "../../toolkit/display.hpp"
 #include "fixtures.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
 
 namespace {
 

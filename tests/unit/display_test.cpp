@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/bst.hpp"
-#include "../../toolkit/display.hpp"
 #include "fixtures.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
 
 namespace {
 

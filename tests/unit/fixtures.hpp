@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../../toolkit/io.hpp"
+#include "toolkit/io.hpp"
 
 namespace fixture {
 

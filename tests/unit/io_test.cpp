@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/io.hpp"
 #include "fixtures.hpp"
+#include "toolkit/io.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../toolkit/process.hpp"
+#include "toolkit/process.hpp"
 
 int main(int argc, char** argv) {
   // Deep-chain tests recurse once per node, as the programs do.

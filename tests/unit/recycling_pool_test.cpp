@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "../../toolkit/memory.hpp"
+#include "toolkit/memory.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../../toolkit/rotate.hpp"
 #include "fixtures.hpp"
+#include "toolkit/rotate.hpp"
 
 namespace {
 

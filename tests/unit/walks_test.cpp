@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../toolkit/bst.hpp"
-#include "../../toolkit/walks.hpp"
+#include "toolkit/bst.hpp"
+#include "toolkit/walks.hpp"
 
 namespace {
 
