@@ -71,8 +71,9 @@ std::int32_t izracunaj(const std::int32_t* niz, std::size_t n, std::int32_t x) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::int64_t razlika = std::int64_t{niz[i]} - x;
     const std::int64_t d = razlika < 0 ? -razlika : razlika;
+    if (d > najbliza) continue; // the usual case, tested first
     // At the cap itself nothing has been found yet, and nothing is taken.
-    if (d < najbliza || (d == najbliza && d < cap && niz[i] < kandidat)) {
+    if (d < najbliza || (d < cap && niz[i] < kandidat)) {
       najbliza = d;
       kandidat = niz[i];
     }
