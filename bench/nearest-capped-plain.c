@@ -1,21 +1,33 @@
-/* nearest-capped written plainly in C, for comparison: every measurement goes
- * into the height-tracked AVL tree (root-returning recursive insertion, one
- * malloc per node) and into a list grown with realloc; once the list has
- * ended, each answer scans all earlier entries for the nearest one strictly
- * less than 10000 away (the smaller of two equally near, -1 when none), and
- * the answers are stored, then printed. scanf and printf. */
+/* nearest-capped written plainly in C, for comparison: one malloc per tree
+   node, recursive root-returning insertion, a list grown with realloc, the
+   answers computed by scanning the list once it has ended, scanf and printf. */
 #include <stdio.h>
 #include <stdlib.h>
 
 typedef struct HeightNode {
-  int key, height;
+  int key;
+  int height;
   struct HeightNode *left, *right;
 } HeightNode;
 
-static int visina(const HeightNode *n) { return n ? n->height : 0; }
+static void fail(void) {
+  printf("Greska pri alociranju memorije\n");
+  exit(1);
+}
+
+static int visina(HeightNode *n) { return n ? n->height : 0; }
 static int max(int a, int b) { return a > b ? a : b; }
 static void azuriraj(HeightNode *n) { n->height = 1 + max(visina(n->left), visina(n->right)); }
-static int balans(const HeightNode *n) { return n ? visina(n->right) - visina(n->left) : 0; }
+static int balans(HeightNode *n) { return n ? visina(n->right) - visina(n->left) : 0; }
+
+static HeightNode *noviCvor(int key) {
+  HeightNode *n = malloc(sizeof *n);
+  if (!n) fail();
+  n->key = key;
+  n->height = 1;
+  n->left = n->right = NULL;
+  return n;
+}
 
 static HeightNode *lRotacija(HeightNode *x) {
   HeightNode *y = x->right;
@@ -50,14 +62,7 @@ static HeightNode *uravnotezi(HeightNode *n) {
 }
 
 static HeightNode *ubaci(HeightNode *n, int key) {
-  if (n == NULL) {
-    n = malloc(sizeof *n);
-    if (n == NULL) exit(1);
-    n->key = key;
-    n->height = 1;
-    n->left = n->right = NULL;
-    return n;
-  }
+  if (!n) return noviCvor(key);
   if (key < n->key)
     n->left = ubaci(n->left, key);
   else if (key > n->key)
@@ -84,19 +89,17 @@ static int izracunaj(const int *niz, size_t n, int x) {
 
 int main(void) {
   HeightNode *koren = NULL;
-  int *niz = NULL, x;
-  size_t n = 0, mesta = 0;
+  int *niz = NULL;
+  size_t n = 0;
+  int x;
   while (scanf("%d", &x) == 1 && x != 0) {
     koren = ubaci(koren, x);
-    if (n == mesta) {
-      mesta = mesta ? 2 * mesta : 64;
-      niz = realloc(niz, mesta * sizeof *niz);
-      if (niz == NULL) exit(1);
-    }
+    niz = realloc(niz, (n + 1) * sizeof *niz);
+    if (!niz) fail();
     niz[n++] = x;
   }
-  int *odgovori = malloc((n ? n : 1) * sizeof *odgovori);
-  if (odgovori == NULL) exit(1);
+  int *odgovori = malloc(n * sizeof *odgovori + 1);
+  if (!odgovori) fail();
   for (size_t j = 0; j < n; ++j) odgovori[j] = izracunaj(niz, j, niz[j]);
   for (size_t j = 0; j < n; ++j) printf("%d ", odgovori[j]);
   printf("\n");
