@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_height.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -58,8 +59,21 @@ std::int32_t izracunaj(const HeightNode* koren, std::size_t n, std::int32_t x) {
   return (d < 0 ? -d : d) < cap ? najblizi->key : -1;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-capped", R"(
+For each measurement, the nearest earlier one strictly less than 10000 away.
+Reads measurements up to the first 0. Once the whole list is read it prints,
+in input order, each answer followed by a space, then a line end: 0 for the
+first measurement, -1 when no earlier one is near enough, and the smaller of
+two equally near ones.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-capped
+  prints "0 10 20 20 10 20 10 ".
+Cost: logarithmic per measurement; 10^6 measurements take about a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::Table<std::int32_t> odgovori;
   tk::readZeroTerminatedList([&](std::int32_t x) {
