@@ -114,7 +114,9 @@ the first measurement, then every answer followed by a space, with no line
 end; a list of the first measurement alone (or none) prints just a line end.
 Example: echo 10 20 30 25 15 20 -4 0 | occurrence-gaps
   prints "0 -10 -20 -15 -5 -10 0 ".
-Cost: logarithmic per measurement; 10^6 measurements take about a second.
+Slow by design: each measurement is found, and its gap taken, by visiting every
+node of the tree, so a list costs time proportional to its length times the
+number of distinct measurements.
 )"};
 
 int main(int argc, char** argv) {
