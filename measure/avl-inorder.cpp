@@ -58,8 +58,8 @@ void oslobodi(Cvor** L) {
   tk::releaseTree(L, [](Cvor* n) { cvorovi.release(n); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   Cvor* koren = nullptr;
   kreirajStablo(&koren);
   ispisiStablo(koren);

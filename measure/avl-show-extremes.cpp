@@ -41,7 +41,7 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
 void razmak(std::int32_t n) { tk::out.repeat('\t', n); }
 
 // Sideways display: the tab display, each key followed by a space.
-void vizuelniPrikaz(const BalanceNode* n, std::int32_t dubina) {
+void vizuelniPrikaz(BalanceNode* n, std::int32_t dubina) {
   tk::drawSideways(n, dubina, razmak, [](std::int32_t key) { tk::out.print(key, ' '); });
 }
 
@@ -67,8 +67,8 @@ void krajnjaVrednost(const tk::Table<std::int32_t>& koreni, tk::Table<std::int32
   }
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> koreni;
   std::int32_t x;

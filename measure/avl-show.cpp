@@ -57,14 +57,14 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
 void razmak(std::int32_t n, char c) { tk::out.repeat(c, n); }
 
 // Sideways display: the tab display, each key printed with no space after it.
-void vizual(const BalanceNode* n, std::int32_t dubina) {
+void vizual(BalanceNode* n, std::int32_t dubina) {
   tk::drawSideways(
       n, dubina, [](std::int32_t d) { razmak(d, '\t'); },
       [](std::int32_t key) { tk::out.put(key); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
   vizual(koren, 0);

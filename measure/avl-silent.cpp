@@ -43,8 +43,8 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
   return tk::recomputed::insert<tk::Equal::Ignored>(link, x, noviCvor, sredi);
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
   return 0;

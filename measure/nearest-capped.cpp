@@ -58,8 +58,8 @@ std::int32_t izracunaj(const HeightNode* koren, std::size_t n, std::int32_t x) {
   return (d < 0 ? -d : d) < cap ? najblizi->key : -1;
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   HeightNode* koren = nullptr;
   tk::Table<std::int32_t> odgovori;
   tk::readZeroTerminatedList([&](std::int32_t x) {

@@ -72,8 +72,8 @@ std::int32_t nadji(const HeightNode* koren, std::int32_t x) {
   return kandidat;
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   HeightNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     tk::out.print(nadji(koren, x), "  ");

@@ -59,8 +59,8 @@ BalanceNode* nadji(BalanceNode* n, std::int32_t x) {
   return nadji(n->left, x);
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     // Above every distance two 32-bit measurements can have.

@@ -66,8 +66,8 @@ void izlaz(const BalanceNode*, const tk::Table<std::int32_t>& niz, std::size_t n
   }
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> niz;
   std::size_t n = 0;

@@ -52,8 +52,8 @@ void najblizeMerenje(const Cvor* cvor, std::int32_t x, const Cvor** najbolji) {
     *najbolji = cvor;
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   Cvor* koren = nullptr;
   const Cvor* najbolji = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {

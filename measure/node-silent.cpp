@@ -19,8 +19,8 @@ static tk::NodePool<BalanceNode> cvorovi;
 // A new leaf with factor 0 and both links empty.
 BalanceNode* kreiraj(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   tk::readZeroTerminatedList([](std::int32_t x) { kreiraj(x); });
   return 0;
 }

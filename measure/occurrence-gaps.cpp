@@ -80,8 +80,8 @@ HeightNode* zabeleziPojavu(HeightNode*& koren, std::int32_t x) {
   return cvor;
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   HeightNode* koren = nullptr;
   tk::Table<std::int64_t> odgovori;
 

@@ -60,8 +60,8 @@ void formiraj(BalanceNode** koren, tk::Table<std::int32_t>& razliciti) {
   if (prazna) tk::out.put('\n');
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> razliciti;
   formiraj(&koren, razliciti);

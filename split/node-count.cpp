@@ -32,8 +32,8 @@ std::int32_t maks(std::int32_t a, std::int32_t b, std::int32_t c) {
   return b > c ? b : c;
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   tk::out.print("Broj cvorova je: ", izbroj(koren));

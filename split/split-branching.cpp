@@ -44,8 +44,8 @@ void iskljucivanje(TreeNode* koren, tk::Table<std::int32_t>& kljucevi, std::int3
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
 

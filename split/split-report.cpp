@@ -54,8 +54,8 @@ void vrednosti(TreeNode* koren, std::int32_t n, tk::Table<std::int32_t>& delovi,
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { dodajCvor(&koren, key); });
 

@@ -63,8 +63,8 @@ void _cvoroZaIskljucivanje(TreeNode* cvor, std::int32_t vrednost, const TreeNode
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
 

@@ -59,8 +59,8 @@ void inorder(TreeNode* node, std::int64_t minimum) {
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* root = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { root = insert(root, key); });
 

@@ -55,8 +55,8 @@ void iskljuci(TreeNode* koren, std::int64_t& minimum, tk::Table<std::int32_t>& r
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = ubaci(koren, key); });
 

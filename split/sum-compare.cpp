@@ -38,8 +38,8 @@ void pronadji(TreeNode* koren) {
   });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodajUStablo(&koren, key); });
   pronadji(koren);

@@ -24,8 +24,8 @@ TreeNode* kreiraj(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key)
 // Filling insertion through the address of the root link.
 void dodaj(TreeNode** koren, std::int32_t key) { tk::fillAt(koren, key, kreiraj); }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   std::int32_t broj;
   bool procitan = tk::in.readHex(broj);

@@ -29,8 +29,8 @@ void ispisstabla(TreeNode* koren) {
   tk::inOrder(koren, [](const TreeNode* cvor) { tk::out.print(cvor->key, ' '); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   ispisstabla(koren);

@@ -31,14 +31,14 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
 
 // Tab display, every key on a line of its own.
-void prikaz(const TreeNode* cvor, std::int32_t dubina) {
+void prikaz(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(
       cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
       [](std::int32_t key) { tk::out.print(key, '\n'); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   std::int32_t n = 0;
   tk::in.readIntWs(n);

@@ -41,14 +41,14 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
 
 // Tab display, each key printed bare.
-void vizual(const TreeNode* cvor, std::int32_t dubina) {
+void vizual(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(
       cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
       [](std::int32_t key) { tk::out.put(key); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   vizual(koren, 0);

@@ -7,6 +7,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "walk_stack.hpp"
+
 namespace tk {
 
 template <class N>
@@ -118,37 +120,105 @@ template <TreeRecord N> const N* nearestTo(const N* n, std::int32_t key) {
   return fromBelow <= toAbove ? below : above;
 }
 
+namespace detail {
+// Pre-order (a node, its left subtree, its right subtree) over the nodes that
+// `enter` lets in: a node turned away is skipped with everything below it.
+// Each node goes to `visit`. The walk follows left links and comes back only
+// for the right subtrees of nodes with two children, so a chain needs no
+// stack at all.
+template <class N, class Enter, class Visit> void preOrderWalk(N* n, Enter&& enter, Visit&& visit) {
+  WalkStack<N*> rightSubtrees;
+  for (;;) {
+    while (n != nullptr && enter(n)) {
+      visit(n);
+      N* right = n->right;
+      if (n->left == nullptr) {
+        n = right;
+      } else {
+        if (right != nullptr) rightSubtrees.push(right);
+        n = n->left;
+      }
+    }
+    if (rightSubtrees.empty()) return;
+    n = rightSubtrees.pop();
+  }
+}
+
+template <class N> bool always(const N*) { return true; }
+} // namespace detail
+
 // Number of nodes in the subtree; 0 for an empty link.
 template <TreeRecord N> std::int64_t countNodes(const N* n) {
   std::int64_t count = 0;
-  for (; n != nullptr; n = n->right) count += 1 + countNodes(n->left);
+  detail::preOrderWalk(n, detail::always<N>, [&](const N*) { ++count; });
   return count;
 }
 
 // Sum of the keys in the subtree, exact; 0 for an empty link.
 template <TreeRecord N> std::int64_t sumKeys(const N* n) {
   std::int64_t sum = 0;
-  for (; n != nullptr; n = n->right) sum += n->key + sumKeys(n->left);
+  detail::preOrderWalk(n, detail::always<N>, [&](const N* x) { sum += x->key; });
   return sum;
 }
 
-// Hands every node of the subtree to `visit`, smallest key first.
+// Hands every node of the subtree to `visit`, smallest key first. The nodes
+// whose left subtree is being walked wait on the walk's stack.
 template <TreeRecord N, class Visit> void inOrder(N* n, Visit&& visit) {
-  for (; n != nullptr; n = n->right) {
-    inOrder(n->left, visit);
+  WalkStack<N*> waiting;
+  for (;;) {
+    for (; n != nullptr; n = n->left) waiting.push(n);
+    if (waiting.empty()) return;
+    n = waiting.pop();
     visit(n);
+    n = n->right;
   }
 }
 
-// Frees the subtree in post-order (both subtrees before their node) through
-// `free`, and leaves the link empty.
+// Frees the subtree in post-order (both subtrees, left first, before their
+// node) through `free`, which receives each node with both links empty, and
+// leaves the link empty. Needs no memory: on the way down, the link just
+// followed is turned to point back up, and a node whose right subtree is
+// being freed points to itself on the left (its left subtree is gone by
+// then), which tells the way back which side it came from.
 template <TreeRecord N, class Free> void releaseTree(N** link, Free&& free) {
-  if (N* n = *link) {
-    releaseTree(&n->left, free);
-    releaseTree(&n->right, free);
+  N* up = nullptr; // the parent of `n`, whose link to `n` points further up
+  N* n = *link;
+  while (n != nullptr) {
+    // Down to a leaf, left first.
+    for (;;) {
+      N* child = n->left;
+      if (child != nullptr) {
+        n->left = up;
+      } else if ((child = n->right) != nullptr) {
+        n->right = up;
+        n->left = n;
+      } else {
+        break;
+      }
+      up = n;
+      n = child;
+    }
     free(n);
-    *link = nullptr;
+    // Up past every node whose subtrees are both gone, to the first one
+    // whose right subtree is still to be freed.
+    n = nullptr;
+    while (up != nullptr) {
+      N* parent = up;
+      if (parent->left == parent) {
+        up = parent->right;
+      } else if (parent->right != nullptr) {
+        n = parent->right;
+        parent->right = parent->left;
+        parent->left = parent;
+        break;
+      } else {
+        up = parent->left;
+      }
+      parent->left = parent->right = nullptr;
+      free(parent);
+    }
   }
+  *link = nullptr;
 }
 
 } // namespace tk
