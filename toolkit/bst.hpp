@@ -123,14 +123,18 @@ template <TreeRecord N> const N* nearestTo(const N* n, std::int32_t key) {
 namespace detail {
 // Pre-order (a node, its left subtree, its right subtree) over the nodes that
 // `enter` lets in: a node turned away is skipped with everything below it.
-// Each node goes to `visit`. The walk follows left links and comes back only
-// for the right subtrees of nodes with two children, so a chain needs no
-// stack at all.
-template <class N, class Enter, class Visit> void preOrderWalk(N* n, Enter&& enter, Visit&& visit) {
+// Gives the sum of `value(node)` over the nodes met, which may also act on
+// each. The walk follows left links and comes back only for the right
+// subtrees of nodes with two children, which wait on its stack.
+template <class N, class Enter, class Value>
+std::int64_t preOrderSumFrom(N* branching, Enter& enter, Value& value) {
+  std::int64_t sum = 0;
   WalkStack<N*> rightSubtrees;
+  rightSubtrees.push(branching->right);
+  N* n = branching->left;
   for (;;) {
     while (n != nullptr && enter(n)) {
-      visit(n);
+      sum += value(n);
       N* right = n->right;
       if (n->left == nullptr) {
         n = right;
@@ -139,26 +143,41 @@ template <class N, class Enter, class Visit> void preOrderWalk(N* n, Enter&& ent
         n = n->left;
       }
     }
-    if (rightSubtrees.empty()) return;
+    if (rightSubtrees.empty()) return sum;
     n = rightSubtrees.pop();
   }
 }
 
+// The same walk. Down to the first node with two children the tree is a
+// chain, with nothing to come back to: that part, often all of it, needs no
+// stack.
+template <class N, class Enter, class Value>
+std::int64_t preOrderSum(N* n, Enter&& enter, Value&& value) {
+  std::int64_t sum = 0;
+  while (n != nullptr && enter(n)) {
+    sum += value(n);
+    if (n->left == nullptr)
+      n = n->right;
+    else if (n->right == nullptr)
+      n = n->left;
+    else
+      return sum + preOrderSumFrom(n, enter, value);
+  }
+  return sum;
+}
+
 template <class N> bool always(const N*) { return true; }
+template <class N> std::int64_t one(const N*) { return 1; }
 } // namespace detail
 
 // Number of nodes in the subtree; 0 for an empty link.
 template <TreeRecord N> std::int64_t countNodes(const N* n) {
-  std::int64_t count = 0;
-  detail::preOrderWalk(n, detail::always<N>, [&](const N*) { ++count; });
-  return count;
+  return detail::preOrderSum(n, detail::always<N>, detail::one<N>);
 }
 
 // Sum of the keys in the subtree, exact; 0 for an empty link.
 template <TreeRecord N> std::int64_t sumKeys(const N* n) {
-  std::int64_t sum = 0;
-  detail::preOrderWalk(n, detail::always<N>, [&](const N* x) { sum += x->key; });
-  return sum;
+  return detail::preOrderSum(n, detail::always<N>, [](const N* x) { return std::int64_t{x->key}; });
 }
 
 // Hands every node of the subtree to `visit`, smallest key first. The nodes

@@ -14,7 +14,10 @@ namespace tk {
 // Hands every node of the subtree to `visit`: a node first, then its left
 // subtree, then its right subtree.
 template <TreeRecord N, class Visit> void preOrder(N* n, Visit&& visit) {
-  detail::preOrderWalk(n, detail::always<N>, visit);
+  detail::preOrderSum(n, detail::always<N>, [&](N* x) {
+    visit(x);
+    return 0;
+  });
 }
 
 // Folds the subtree bottom-up: an empty link gives `empty`, a node gives
@@ -62,10 +65,8 @@ template <TreeRecord N, class Visit> void postOrder(N* n, Visit&& visit) {
 // the node's own links, the sizes of its subtrees, as long as no other node
 // holds the same key.
 template <TreeRecord N> std::int64_t countAvoiding(const N* n, std::int32_t stop) {
-  std::int64_t count = 0;
-  detail::preOrderWalk(
-      n, [stop](const N* x) { return x->key != stop; }, [&](const N*) { ++count; });
-  return count;
+  return detail::preOrderSum(
+      n, [stop](const N* x) { return x->key != stop; }, detail::one<N>);
 }
 
 } // namespace tk
