@@ -49,7 +49,8 @@ TreeNode* funk(TreeNode* cvor, std::int32_t& dubina, tk::Table<std::int32_t>& kl
     TreeNode* cvor;
     std::int32_t levo, desno;
   };
-  tk::WalkStack<Korak> desni;
+  tk::WalkStack<Korak>::Local mesta;
+  tk::WalkStack<Korak> desni(mesta);
   Korak k{cvor, levo, desno};
   for (;;) {
     while (k.cvor != nullptr) {

@@ -129,7 +129,8 @@ namespace detail {
 template <class N, class Enter, class Value>
 std::int64_t preOrderSumFrom(N* branching, Enter& enter, Value& value) {
   std::int64_t sum = 0;
-  WalkStack<N*> rightSubtrees;
+  typename WalkStack<N*>::Local local;
+  WalkStack<N*> rightSubtrees(local);
   rightSubtrees.push(branching->right);
   N* n = branching->left;
   for (;;) {
@@ -183,13 +184,22 @@ template <TreeRecord N> std::int64_t sumKeys(const N* n) {
 // Hands every node of the subtree to `visit`, smallest key first. The nodes
 // whose left subtree is being walked wait on the walk's stack.
 template <TreeRecord N, class Visit> void inOrder(N* n, Visit&& visit) {
-  WalkStack<N*> waiting;
+  if (n == nullptr) return;
+  typename WalkStack<N*>::Local local;
+  WalkStack<N*> waiting(local);
   for (;;) {
-    for (; n != nullptr; n = n->left) waiting.push(n);
-    if (waiting.empty()) return;
-    n = waiting.pop();
-    visit(n);
-    n = n->right;
+    for (; n->left != nullptr; n = n->left) waiting.push(n);
+    // `n` has no left subtree left to walk: it comes next, then its right
+    // subtree, or else the nearest node still waiting.
+    for (;;) {
+      visit(n);
+      if (n->right != nullptr) {
+        n = n->right;
+        break;
+      }
+      if (waiting.empty()) return;
+      n = waiting.pop();
+    }
   }
 }
 

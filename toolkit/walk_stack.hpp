@@ -1,9 +1,16 @@
 // The stack of a tree walk written as a loop: the nodes (or partly finished
 // steps) the walk still has to come back to. An unbalanced tree is as deep as
 // it is large, so this stack lives on the heap, never on the program's own
-// stack: the first few dozen entries sit inside the object, and only a deeper
-// walk takes checked, growing heap storage. A walk over an AVL tree never gets
-// that far: a height of 64 would take more than 10^13 nodes.
+// stack: the first few dozen entries sit in a small array of the walk, and
+// only a deeper walk takes checked, growing heap storage. A walk over an AVL
+// tree never gets that far: a height of 64 would take more than 10^13 nodes.
+//
+//   WalkStack<Node*>::Local local;
+//   WalkStack<Node*> waiting(local);
+//
+// The array is the walk's own, so that the stack's three pointers are plain
+// values the compiler can keep in registers: growing is the only step that
+// leaves the walk, and it takes and gives them by value.
 #pragma once
 
 #include <cstddef>
@@ -19,41 +26,47 @@ template <class T> class WalkStack {
   static_assert(std::is_trivially_copyable_v<T>, "a WalkStack moves its entries with memcpy");
 
 public:
-  WalkStack() = default;
+  static constexpr std::size_t localEntries = 64;
+  using Local = T[localEntries];
+
+  explicit WalkStack(Local& local) : local_(local), room_{local, local, local + localEntries} {}
   WalkStack(const WalkStack&) = delete;
   WalkStack& operator=(const WalkStack&) = delete;
   ~WalkStack() {
-    if (items_ != local_) std::free(items_);
+    if (room_.base != local_) std::free(room_.base);
   }
 
   // Adds `v` on top; when memory for it is exhausted the program ends with the
   // common out-of-memory message.
   void push(const T& v) {
-    if (size_ == capacity_) grow();
-    items_[size_++] = v;
+    if (room_.top == room_.end) room_ = grown(room_, local_);
+    *room_.top++ = v;
   }
-  T& top() { return items_[size_ - 1]; }
-  T pop() { return items_[--size_]; }
-  bool empty() const { return size_ == 0; }
+  T& top() { return room_.top[-1]; }
+  T pop() { return *--room_.top; }
+  bool empty() const { return room_.top == room_.base; }
 
 private:
-  static constexpr std::size_t localEntries = 64;
+  struct Room {
+    T* base;
+    T* top; // one past the top entry
+    T* end;
+  };
 
-  void grow() {
-    if (capacity_ > static_cast<std::size_t>(-1) / 2 / sizeof(T)) outOfMemory();
-    std::size_t capacity = capacity_ * 2;
-    void* grown = items_ == local_ ? std::malloc(capacity * sizeof(T))
-                                   : std::realloc(items_, capacity * sizeof(T));
-    if (grown == nullptr) outOfMemory();
-    if (items_ == local_) std::memcpy(grown, local_, size_ * sizeof(T));
-    items_ = static_cast<T*>(grown);
-    capacity_ = capacity;
+  // The same entries in twice the room.
+  [[gnu::noinline]] static Room grown(Room room, T* local) {
+    std::size_t size = static_cast<std::size_t>(room.end - room.base);
+    if (size > static_cast<std::size_t>(-1) / 2 / sizeof(T)) outOfMemory();
+    void* more = room.base == local ? std::malloc(2 * size * sizeof(T))
+                                    : std::realloc(room.base, 2 * size * sizeof(T));
+    if (more == nullptr) outOfMemory();
+    if (room.base == local) std::memcpy(more, local, size * sizeof(T));
+    T* base = static_cast<T*>(more);
+    return {base, base + size, base + 2 * size};
   }
 
-  T local_[localEntries];
-  T* items_ = local_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = localEntries;
+  T* local_;
+  Room room_;
 };
 
 } // namespace tk

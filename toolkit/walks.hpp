@@ -31,7 +31,8 @@ template <TreeRecord N, class T, class Combine> T foldPostOrder(N* n, T empty, C
     T left;
     bool leftDone;
   };
-  WalkStack<Step> waiting;
+  typename WalkStack<Step>::Local local;
+  WalkStack<Step> waiting(local);
   for (;;) {
     for (; n != nullptr; n = n->left) waiting.push({n, empty, false});
     T value = empty;
