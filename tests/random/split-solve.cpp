@@ -66,10 +66,12 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   reference::Comparison check(argv[1]);
   if (deep::wanted(argc, argv)) {
-    // split-scan counts every piece afresh for every node of every subtree:
-    // its work grows with the cube of a chain's length.
+    // The reference searches the whole tree for every piece of every node,
+    // and split-scan counts every piece afresh for every node of every
+    // subtree: its work grows with the cube of a chain's length. Both lists
+    // are still deeper than recursion could go.
     for (deep::Shape shape : deep::shapes) {
-      reference::RandomList list = deep::list(shape, 10000);
+      reference::RandomList list = deep::list(shape, 5000);
       deep::expect(check, argv[1], "split-solve", list.input, splitSolve(list));
       list = deep::list(shape, 1000);
       deep::expect(check, argv[1], "split-scan", list.input, splitScan(list));
