@@ -81,7 +81,12 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeepChain,
-                         testing::Values(Shape::AllLeft, Shape::AllRight, Shape::Zigzag));
+                         testing::Values(Shape::AllLeft, Shape::AllRight, Shape::Zigzag),
+                         [](const testing::TestParamInfo<Shape>& info) {
+                           return info.param == Shape::AllLeft    ? "AllLeft"
+                                  : info.param == Shape::AllRight ? "AllRight"
+                                                                  : "Zigzag";
+                         });
 
 TEST_P(DeepChain, CountsAndSums) {
   onSmallStack([&] {
