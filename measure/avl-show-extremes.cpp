@@ -11,6 +11,7 @@
 #include "toolkit/avl_recomputed.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/nearest_scan.hpp"
 
 struct BalanceNode {
   std::int32_t key;
@@ -46,23 +47,13 @@ void vizuelniPrikaz(const BalanceNode* n, std::int32_t dubina) {
 }
 
 // For each noted root key, the earliest of the keys noted before it that lie
-// nearest to it; 0 for the first. Distances are exact.
+// nearest to it (the first key starts as the candidate; a later one takes
+// over only when strictly nearer); 0 for the first. Distances are exact.
 void krajnjaVrednost(const tk::Table<std::int32_t>& koreni, tk::Table<std::int32_t>& odgovori) {
   if (!odgovori.reserve(koreni.size())) tk::outOfMemory();
   for (std::size_t i = 0; i < koreni.size(); ++i) {
-    const std::int64_t x = koreni[i];
     std::int32_t kandidat = 0;
-    if (i > 0) {
-      kandidat = koreni[0];
-      std::int64_t razlika = x > kandidat ? x - kandidat : kandidat - x;
-      for (std::size_t j = 0; j < i; ++j) {
-        const std::int64_t d = x > koreni[j] ? x - koreni[j] : koreni[j] - x;
-        if (d < razlika) {
-          razlika = d;
-          kandidat = koreni[j];
-        }
-      }
-    }
+    if (i > 0) kandidat = koreni[tk::scan::nearestEarliest(koreni.begin(), i, koreni[i])];
     odgovori.push(kandidat);
   }
 }
