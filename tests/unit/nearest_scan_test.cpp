@@ -4,6 +4,7 @@
 // of ties, and every length around the multiples of the vector widths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -142,7 +143,10 @@ TEST(NearestScan, ListsFullOfTies) {
         v = rng() % 2 ? x - d : x + d;
       }
       checkPrefixes(list, rng, {x});
-      for (auto& v : list) v = rng() % 2 ? x - 10000 : x + 10000;
+      // Near the extremes one side of the cap is out of range: the edge stands in.
+      for (auto& v : list)
+        v = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{x} + (rng() % 2 ? -10000 : 10000), INT32_MIN, INT32_MAX));
       checkPrefixes(list, rng, {x});
     }
   }
