@@ -1,17 +1,20 @@
 // nearest-capped: for each measurement, the nearest earlier one less than
 // 10000 away.
 //
-// Reads a zero-terminated list of measurements into an AVL tree. Before each
-// measurement joins the tree, the tree holds exactly the earlier ones, and the
-// answer is the nearest of them strictly less than 10000 away (the smaller of
+// Reads a zero-terminated list of measurements; each one goes into an AVL
+// tree and then onto the end of a list in input order. Once the list has
+// ended, the answer for each measurement comes from scanning the list entries
+// before it: the nearest of them strictly less than 10000 away (the smaller of
 // two equally near), or -1 when there is none (0 for the first measurement).
-// Once the whole list is read, the answers are printed in input order, each
-// followed by a space, then a newline.
+// The tree is built but never read for the answers. The answers are printed in
+// input order, each followed by a space, then a newline.
 #include <cstdint>
+#include <cstdlib>
 
 #include "toolkit/avl_height.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/nearest_scan.hpp"
 
 struct HeightNode {
   std::int32_t key;
@@ -23,7 +26,7 @@ struct HeightNode {
 static tk::NodePool<HeightNode> nodes;
 
 // Measurements this far apart or farther never answer each other.
-constexpr std::int64_t cap = 10000;
+constexpr std::uint32_t cap = 10000;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* noviCvor(std::int32_t key) {
@@ -32,15 +35,26 @@ HeightNode* noviCvor(std::int32_t key) {
   return n;
 }
 
+// Height of a subtree; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::heightOf(n); }
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Brings the stored height of an existing node up to date.
+void azuriraj(HeightNode* n) { tk::updateHeightWith(n, visina, max); }
+
+// Balance factor: right height minus left height.
+std::int32_t balans(const HeightNode* n) { return tk::rightMinusLeftWith(n, visina); }
+
 // Left rotation (lifts the right child), heights kept.
-HeightNode* lRotacija(HeightNode* x) { return tk::liftRightChildWithHeights(x); }
+HeightNode* lRotacija(HeightNode* x) { return tk::liftRightChildUpdating(x, azuriraj); }
 
 // Right rotation (lifts the left child), heights kept.
-HeightNode* dRotacija(HeightNode* x) { return tk::liftLeftChildWithHeights(x); }
+HeightNode* dRotacija(HeightNode* x) { return tk::liftLeftChildUpdating(x, azuriraj); }
 
 // Rebalancing of one node, decided by the taller child's factor.
 HeightNode* uravnotezi(HeightNode* cvor) {
-  return tk::rebalanceByChildFactor(cvor, lRotacija, dRotacija);
+  return tk::rebalanceByChildFactor(cvor, lRotacija, dRotacija, azuriraj, balans);
 }
 
 // Root-returning insertion; a measurement already in the tree changes nothing.
@@ -48,25 +62,27 @@ HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
   return tk::insertRebalancingInto(koren, key, noviCvor, uravnotezi);
 }
 
-// The answer for x from the tree of the n measurements before it: the nearest
-// of them less than the cap away from x, the smaller of two equally near; -1
-// when none is, 0 when n is 0.
-std::int32_t izracunaj(const HeightNode* koren, std::size_t n, std::int32_t x) {
+// The answer for x from the first n entries of the list, every one weighed:
+// the nearest of them less than the cap away from x, the smaller of two
+// equally near; -1 when none is, 0 when n is 0. Distances are exact.
+std::int32_t izracunaj(const std::int32_t* niz, std::size_t n, std::int32_t x) {
   if (n == 0) return 0;
-  const HeightNode* najblizi = tk::nearestTo(koren, x);
-  std::int64_t d = std::int64_t{najblizi->key} - x;
-  return (d < 0 ? -d : d) < cap ? najblizi->key : -1;
+  return tk::scan::nearestUnderCap(niz, n, x, cap, -1);
 }
 
 int main(int, char** argv) {
   tk::prepareProcess(argv);
   HeightNode* koren = nullptr;
-  tk::Table<std::int32_t> odgovori;
+  tk::Table<std::int32_t> niz;
   tk::readZeroTerminatedList([&](std::int32_t x) {
-    odgovori.push(izracunaj(koren, odgovori.size(), x));
     koren = ubaci(koren, x);
+    niz.push(x);
   });
-  for (std::int32_t odgovor : odgovori) tk::out.print(odgovor, ' ');
+  const std::size_t n = niz.size();
+  std::int32_t* odgovori = tk::newArray<std::int32_t>(n);
+  for (std::size_t j = 0; j < n; ++j) odgovori[j] = izracunaj(niz.begin(), j, niz[j]);
+  for (std::size_t j = 0; j < n; ++j) tk::out.print(odgovori[j], ' ');
   tk::out.put('\n');
+  std::free(odgovori);
   return 0;
 }

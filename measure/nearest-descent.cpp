@@ -26,17 +26,30 @@ HeightNode* kreirajCvor(std::int32_t key) {
   return n;
 }
 
+// Height of a subtree; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::heightOf(n); }
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Brings the node's stored height up to date; nothing for an empty link.
+void azurirajVisinu(HeightNode* n) {
+  if (n != nullptr) tk::updateHeightWith(n, visina, max);
+}
+
+// Balance factor: right height minus left height.
+std::int32_t balans(const HeightNode* n) { return tk::rightMinusLeftWith(n, visina); }
+
 // Left rotation (lifts the right child), heights kept.
-void rotirajLevo(HeightNode** veza) { *veza = tk::liftRightChildWithHeights(*veza); }
+void rotirajLevo(HeightNode** veza) { *veza = tk::liftRightChildUpdating(*veza, azurirajVisinu); }
 
 // Right rotation (lifts the left child), heights kept.
-void rotirajDesno(HeightNode** veza) { *veza = tk::liftLeftChildWithHeights(*veza); }
+void rotirajDesno(HeightNode** veza) { *veza = tk::liftLeftChildUpdating(*veza, azurirajVisinu); }
 
 // Rebalancing of the node in the link, decided by the taller child's factor.
 void balansiraj(HeightNode** veza) {
   if (*veza == nullptr) return;
   *veza = tk::rebalanceByChildFactor(*veza, tk::givingLifted(rotirajLevo),
-                                     tk::givingLifted(rotirajDesno));
+                                     tk::givingLifted(rotirajDesno), azurirajVisinu, balans);
 }
 
 // Link-rewriting insertion; a measurement already in the tree changes nothing.

@@ -33,6 +33,13 @@ template <HeightRecord N> void updateHeight(N* n) {
   n->height = 1 + (l > r ? l : r);
 }
 
+// The same through a program's own routines: `height(link)` gives a
+// subtree's height, `larger(a, b)` the larger of two heights.
+template <HeightRecord N, class Height, class Larger>
+void updateHeightWith(N* n, Height height, Larger larger) {
+  n->height = 1 + larger(height(n->left), height(n->right));
+}
+
 // A new leaf for `key` from `nodes` (anything with `tryAllocate()`): height 1,
 // both links empty, every other field zero. nullptr when memory is exhausted.
 template <class Nodes> auto tryMakeHeightLeaf(Nodes& nodes, std::int32_t key) {
@@ -50,19 +57,34 @@ template <HeightRecord N> std::int32_t rightMinusLeft(const N* n) {
 }
 template <HeightRecord N> std::int32_t leftMinusRight(const N* n) { return -rightMinusLeft(n); }
 
-// The rotations of rotate.hpp with the heights brought up to date. Only the two
-// nodes that moved change height: x first, since x is now y's child.
-template <HeightRecord N> N* liftRightChildWithHeights(N* x) {
+// Both signs through a program's own `height(link)`.
+template <HeightRecord N, class Height> std::int32_t rightMinusLeftWith(const N* n, Height height) {
+  return n == nullptr ? 0 : height(n->right) - height(n->left);
+}
+template <HeightRecord N, class Height> std::int32_t leftMinusRightWith(const N* n, Height height) {
+  return n == nullptr ? 0 : height(n->left) - height(n->right);
+}
+
+// The rotations of rotate.hpp with the heights brought up to date by
+// `update(node)`. Only the two nodes that moved change height: x first, since x
+// is now y's child.
+template <HeightRecord N, class Update> N* liftRightChildUpdating(N* x, Update update) {
   N* y = liftRightChild(x);
-  updateHeight(x);
-  updateHeight(y);
+  update(x);
+  update(y);
   return y;
 }
-template <HeightRecord N> N* liftLeftChildWithHeights(N* x) {
+template <HeightRecord N, class Update> N* liftLeftChildUpdating(N* x, Update update) {
   N* y = liftLeftChild(x);
-  updateHeight(x);
-  updateHeight(y);
+  update(x);
+  update(y);
   return y;
+}
+template <HeightRecord N> N* liftRightChildWithHeights(N* x) {
+  return liftRightChildUpdating(x, updateHeight<N>);
+}
+template <HeightRecord N> N* liftLeftChildWithHeights(N* x) {
+  return liftLeftChildUpdating(x, updateHeight<N>);
 }
 
 // A rotation that rewrites a link (`rotate(&link)`), used where a rotation that
@@ -103,38 +125,46 @@ template <class RewriteLink> auto givingLifted(RewriteLink rotate) {
 // it needs a rotation. The left side two taller is the mirror of the above.
 
 // Decided by the factor (right height minus left height) of the taller child.
-template <HeightRecord N, class LiftRight, class LiftLeft>
-N* rebalanceByChildFactor(N* n, LiftRight liftRight, LiftLeft liftLeft) {
-  updateHeight(n);
-  std::int32_t factor = rightMinusLeft(n);
-  if (factor >= 2) {
-    if (rightMinusLeft(n->right) < 0) n->right = liftLeft(n->right);
+// `update(node)` recomputes a height and `factor(link)` gives a factor.
+template <HeightRecord N, class LiftRight, class LiftLeft, class Update, class Factor>
+N* rebalanceByChildFactor(N* n, LiftRight liftRight, LiftLeft liftLeft, Update update,
+                          Factor factor) {
+  update(n);
+  std::int32_t own = factor(n);
+  if (own >= 2) {
+    if (factor(n->right) < 0) n->right = liftLeft(n->right);
     return liftRight(n);
   }
-  if (factor <= -2) {
-    if (rightMinusLeft(n->left) > 0) n->left = liftRight(n->left);
+  if (own <= -2) {
+    if (factor(n->left) > 0) n->left = liftRight(n->left);
     return liftLeft(n);
   }
   return n;
+}
+template <HeightRecord N, class LiftRight, class LiftLeft>
+N* rebalanceByChildFactor(N* n, LiftRight liftRight, LiftLeft liftLeft) {
+  return rebalanceByChildFactor(n, liftRight, liftLeft, updateHeight<N>, rightMinusLeft<N>);
 }
 
 // Decided by the side of the taller child's key on which the key just inserted
 // lies (factor: left height minus right height). `compare(a, b)` gives 1 when
 // a's key is smaller than b's, -1 when it is larger, 0 when they are equal; on
 // 0 nothing is rotated (it cannot happen after inserting a new key).
-template <HeightRecord N, class Compare, class LiftRight, class LiftLeft>
-N* rebalanceByNewKey(N* n, const N* added, Compare compare, LiftRight liftRight,
-                     LiftLeft liftLeft) {
-  updateHeight(n);
-  std::int32_t factor = leftMinusRight(n);
-  if (factor >= 2) {
+// `update(node)` recomputes a height and `factor(link)` gives a factor.
+template <HeightRecord N, class Compare, class LiftRight, class LiftLeft, class Update,
+          class Factor>
+N* rebalanceByNewKey(N* n, const N* added, Compare compare, LiftRight liftRight, LiftLeft liftLeft,
+                     Update update, Factor factor) {
+  update(n);
+  std::int32_t own = factor(n);
+  if (own >= 2) {
     std::int32_t side = compare(n->left, added);
     if (side == -1) return liftLeft(n);
     if (side == 1) {
       n->left = liftRight(n->left);
       return liftLeft(n);
     }
-  } else if (factor <= -2) {
+  } else if (own <= -2) {
     std::int32_t side = compare(n->right, added);
     if (side == 1) return liftRight(n);
     if (side == -1) {
@@ -143,6 +173,12 @@ N* rebalanceByNewKey(N* n, const N* added, Compare compare, LiftRight liftRight,
     }
   }
   return n;
+}
+template <HeightRecord N, class Compare, class LiftRight, class LiftLeft>
+N* rebalanceByNewKey(N* n, const N* added, Compare compare, LiftRight liftRight,
+                     LiftLeft liftLeft) {
+  return rebalanceByNewKey(n, added, compare, liftRight, liftLeft, updateHeight<N>,
+                           leftMinusRight<N>);
 }
 
 // Both rules with the rotations of this header.
