@@ -285,7 +285,7 @@ inline Sides sidesAt(Level level, const std::int32_t* list, std::size_t n, std::
 
 // The nearest of the n >= 1 entries to x; of two equally near, the smaller.
 inline std::int32_t nearestLowerOnTie(const std::int32_t* list, std::size_t n, std::int32_t x,
-                                      Level level = widest()) {
+                                      [[maybe_unused]] Level level = widest()) {
 #if TK_SCAN_X86
   if (level != Level::Portable) {
     std::uint32_t d;
@@ -298,7 +298,8 @@ inline std::int32_t nearestLowerOnTie(const std::int32_t* list, std::size_t n, s
 // The nearest of the n entries less than `cap` away from x, the smaller of two
 // equally near; `none` when no entry is that near.
 inline std::int32_t nearestUnderCap(const std::int32_t* list, std::size_t n, std::int32_t x,
-                                    std::uint32_t cap, std::int32_t none, Level level = widest()) {
+                                    std::uint32_t cap, std::int32_t none,
+                                    [[maybe_unused]] Level level = widest()) {
 #if TK_SCAN_X86
   if (level != Level::Portable) {
     const Sides s = sidesAt(level, list, n, x);
@@ -318,7 +319,8 @@ constexpr std::size_t earliestBlock = std::size_t{1} << 30;
 // Position of the nearest of the n >= 1 entries to x; of equally near
 // entries, the earliest. `block` is meant for tests of long lists.
 inline std::size_t nearestEarliest(const std::int32_t* list, std::size_t n, std::int32_t x,
-                                   Level level = widest(), std::size_t block = earliestBlock) {
+                                   [[maybe_unused]] Level level = widest(),
+                                   [[maybe_unused]] std::size_t block = earliestBlock) {
 #if TK_SCAN_X86
   if (level != Level::Portable) {
     Nearest best{0, 0};
@@ -331,7 +333,6 @@ inline std::size_t nearestEarliest(const std::int32_t* list, std::size_t n, std:
     return best.at;
   }
 #endif
-  (void)block;
   return portable::nearestEarliest(list, n, x);
 }
 
