@@ -26,7 +26,7 @@ foreach(name IN LISTS SUITE_OBJECT_MODULES)
     COMMAND_EXPAND_LISTS
     COMMENT "Object module ${name}-obj.o")
   add_custom_target(${name}-obj ALL DEPENDS ${object})
-  install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT programs)
 
   if(BUILD_TESTING)
     set(linked ${SUITE_OBJBIN}/${name})
@@ -43,5 +43,7 @@ foreach(name IN LISTS SUITE_OBJECT_MODULES)
     add_test(NAME e2e-obj-open.${name} COMMAND e2e-runner --bin ${SUITE_OBJBIN} --only ${name}
                                                ${SUITE_OBJECT_RUNNER_FLAGS} --keep-open-all ${cases})
     set_tests_properties(e2e-obj.${name} e2e-obj-open.${name} PROPERTIES TIMEOUT 1200)
+    add_test(NAME cli-obj.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/cli/command-line.sh ${SUITE_OBJBIN}
+                                          ${CMAKE_SOURCE_DIR}/examples ${PROJECT_VERSION} ${name})
   endif()
 endforeach()

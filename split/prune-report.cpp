@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;
@@ -36,33 +38,47 @@ TreeNode* form() {
 }
 
 // Space display, five spaces a level.
-void printTree(const TreeNode* node, std::int32_t indent) { tk::drawSidewaysSpaced(node, indent); }
+void printTree(TreeNode* node, std::int32_t indent) { tk::drawSidewaysSpaced(node, indent); }
 
 // The number of nodes under the link that remain after pruning, in
 // post-order: a node stays while it and the remaining nodes below it number at
 // most two, and is pruned otherwise. `pruned` hears of each pruned node as it
 // is decided.
-template <class Pruned> std::int64_t remaining(const TreeNode* node, Pruned&& pruned) {
-  if (node == nullptr) return 0;
-  std::int64_t l = remaining(node->left, pruned);
-  std::int64_t r = remaining(node->right, pruned);
-  if (l + r + 1 <= 2) return l + r + 1;
-  pruned(node);
-  return l + r;
+template <class Pruned> std::int64_t remaining(TreeNode* node, Pruned&& pruned) {
+  return tk::foldPostOrder(node, std::int64_t{0},
+                           [&](const TreeNode* n, std::int64_t l, std::int64_t r) {
+                             if (l + r + 1 <= 2) return l + r + 1;
+                             pruned(n);
+                             return l + r;
+                           });
 }
 
 // Remaining count, without output.
-std::int64_t countNode(const TreeNode* node) {
+std::int64_t countNode(TreeNode* node) {
   return remaining(node, [](const TreeNode*) {});
 }
 
 // Remaining count, printing the key of every pruned node.
-std::int64_t removeNode(const TreeNode* node) {
+std::int64_t removeNode(TreeNode* node) {
   return remaining(node, [](const TreeNode* n) { tk::out.print(n->key, ' '); });
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+// What --help prints.
+static constexpr tk::Usage usage{"prune-report", R"(
+Draws the tree sideways, then prunes it bottom-up: walking in post-order, every
+node with at least two remaining nodes below it is pruned.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the left). The drawing indents five spaces per level. Prints how many
+nodes remain (after a lone root as "01"), then the pruned keys, each followed
+by a space, and a line end.
+Example: echo 7 4 2 6 1 3 5 7 | prune-report   ends with "4" and "2 6 4 ".
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 2 GB).
+)"};
+
+int main(int argc, char** argv) {
+  tk::prepareProcess();
+  tk::commandLine(argc, argv, usage);
   TreeNode* root = form();
   printTree(root, 0);
   tk::out.put('\n');

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../support/spawn.hpp"
+#include "deep_chains.hpp"
 
 namespace {
 
@@ -49,15 +50,31 @@ struct RefTree {
   std::string k(int v) const { return std::to_string(key[static_cast<std::size_t>(v)]); }
   std::int64_t size(int v) const { return v == -1 ? 0 : 1 + size(l(v)) + size(r(v)); }
 
-  std::string tabs(int v, int depth, const std::string& keyEnd) const {
-    std::string pad(static_cast<std::size_t>(depth), '\t');
-    if (v == -1) return pad + "~\n";
-    return tabs(r(v), depth + 1, keyEnd) + pad + k(v) + keyEnd + tabs(l(v), depth + 1, keyEnd);
+  // The drawings, appended to `text`.
+  void tabs(int v, int depth, const std::string& keyEnd, std::string& text) const {
+    auto pad = static_cast<std::size_t>(depth);
+    if (v == -1) {
+      text.append(pad, '\t') += "~\n";
+      return;
+    }
+    tabs(r(v), depth + 1, keyEnd, text);
+    text.append(pad, '\t') += k(v) + keyEnd;
+    tabs(l(v), depth + 1, keyEnd, text);
   }
-  std::string spaces(int v, int indent) const {
-    std::string pad(static_cast<std::size_t>(indent), ' ');
-    if (v == -1) return "\n" + pad + "~";
-    return spaces(r(v), indent + 5) + "\n" + pad + k(v) + " " + spaces(l(v), indent + 5);
+  void spaces(int v, int indent, std::string& text) const {
+    auto pad = static_cast<std::size_t>(indent);
+    if (v == -1) {
+      (text += '\n').append(pad, ' ') += '~';
+      return;
+    }
+    spaces(r(v), indent + 5, text);
+    (text += '\n').append(pad, ' ') += k(v) + " ";
+    spaces(l(v), indent + 5, text);
+  }
+  std::string tabs(const std::string& keyEnd) const {
+    std::string text;
+    tabs(root, 0, keyEnd, text);
+    return text;
   }
   void postOrder(int v, const std::function<void(int)>& visit) const {
     if (v == -1) return;
@@ -69,7 +86,7 @@ struct RefTree {
 
 std::string postorderWalk(const std::vector<std::int32_t>& keys, std::int64_t n) {
   RefTree t(keys, Policy::Ignored);
-  std::string text = t.tabs(t.root, 0, " ");
+  std::string text = t.tabs(" ");
   // Brute force: every node's three pieces, the upper one being what the
   // count leaves outside the node's subtree.
   std::int64_t best = t.root == -1 ? 0 : n;
@@ -83,7 +100,9 @@ std::string postorderWalk(const std::vector<std::int32_t>& keys, std::int64_t n)
 
 std::string pruneReport(const std::vector<std::int32_t>& keys) {
   RefTree t(keys, Policy::Left);
-  std::string text = t.spaces(t.root, 0) + "\n";
+  std::string text;
+  t.spaces(t.root, 0, text);
+  text += '\n';
   if (t.root != -1 && t.l(t.root) == -1 && t.r(t.root) == -1) text += "0";
   std::vector<std::int64_t> remaining(t.key.size());
   std::string pruned;
@@ -112,7 +131,7 @@ std::string leafDepth(const std::vector<std::int32_t>& keys) {
   walk(t.root, 0);
   int deepest = -1;
   for (const auto& leaf : leaves) deepest = std::max(deepest, leaf.first);
-  std::string text = t.tabs(t.root, 0, " \n") + std::to_string(deepest) + " \n";
+  std::string text = t.tabs(" \n") + std::to_string(deepest) + " \n";
   for (auto it = leaves.rbegin(); it != leaves.rend(); ++it)
     if (it->first == deepest) text += it->second;
   return text;
@@ -120,12 +139,12 @@ std::string leafDepth(const std::vector<std::int32_t>& keys) {
 
 std::string treeShow(const std::vector<std::int32_t>& keys) {
   RefTree t(keys, Policy::Ignored);
-  return t.tabs(t.root, 0, "");
+  return t.tabs("");
 }
 
 std::string treeShowShort(const std::vector<std::int32_t>& keys) {
   RefTree t(keys, Policy::Right);
-  return t.tabs(t.root, 0, "\n");
+  return t.tabs("\n");
 }
 
 std::string visible(const std::string& s) {
@@ -139,6 +158,24 @@ std::string visible(const std::string& s) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string bin = argv[1];
+  if (deep::wanted(argc, argv)) {
+    // A chain's drawing has a line per node as long as the node is deep, so
+    // the output grows with the square of the chain's length (five times
+    // faster in prune-report).
+    reference::Comparison check(bin);
+    for (deep::Shape shape : deep::shapes) {
+      std::string input = deep::list(shape, 5000).input;
+      std::vector<std::int32_t> keys = deep::keys(shape, 5000);
+      deep::expect(check, bin, "postorder-walk", input, postorderWalk(keys, 5000));
+      deep::expect(check, bin, "leaf-depth", input, leafDepth(keys));
+      deep::expect(check, bin, "tree-show", input, treeShow(keys));
+      keys.pop_back(); // tree-show-short reads one key fewer than its count
+      deep::expect(check, bin, "tree-show-short", input, treeShowShort(keys));
+      deep::expect(check, bin, "prune-report", deep::list(shape, 3000).input,
+                   pruneReport(deep::keys(shape, 3000)));
+    }
+    return check.finish();
+  }
   std::mt19937_64 rng(20261216);
   const char* separators[] = {" ", "\n", "\t", "  ", " \n"};
   int failures = 0;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../support/plain_tree.hpp"
+#include "deep_chains.hpp"
 
 namespace {
 
@@ -29,8 +30,15 @@ std::string expectedAnswer(const reference::RandomList& list) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  std::mt19937_64 rng(20261216);
   reference::Comparison check(argv[1]);
+  if (deep::wanted(argc, argv)) {
+    for (deep::Shape shape : deep::shapes) {
+      reference::RandomList list = deep::list(shape, 10000);
+      deep::expect(check, argv[1], "split-report", list.input, expectedAnswer(list));
+    }
+    return check.finish();
+  }
+  std::mt19937_64 rng(20261216);
   for (int round = 0; round < 800; ++round) {
     reference::RandomList list = reference::randomList(rng, 44, round % 3 == 0);
     check.expect("split-report", list.input, expectedAnswer(list));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../support/plain_tree.hpp"
+#include "deep_chains.hpp"
 
 namespace {
 
@@ -63,8 +64,21 @@ std::string splitScan(const reference::RandomList& list) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  std::mt19937_64 rng(7071);
   reference::Comparison check(argv[1]);
+  if (deep::wanted(argc, argv)) {
+    // The reference searches the whole tree for every piece of every node,
+    // and split-scan counts every piece afresh for every node of every
+    // subtree: its work grows with the cube of a chain's length. Both lists
+    // are still deeper than recursion could go.
+    for (deep::Shape shape : deep::shapes) {
+      reference::RandomList list = deep::list(shape, 5000);
+      deep::expect(check, argv[1], "split-solve", list.input, splitSolve(list));
+      list = deep::list(shape, 1000);
+      deep::expect(check, argv[1], "split-scan", list.input, splitScan(list));
+    }
+    return check.finish();
+  }
+  std::mt19937_64 rng(7071);
   for (int round = 0; round < 300; ++round) {
     bool distinct = round % 2 == 0;
     reference::RandomList list = reference::randomList(rng, 40, distinct);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/plain_tree.hpp"
+#include "deep_chains.hpp"
 
 namespace {
 
@@ -47,8 +48,16 @@ std::string splitBranching(const reference::RandomList& list) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  std::mt19937_64 rng(7072);
   reference::Comparison check(argv[1]);
+  if (deep::wanted(argc, argv)) {
+    for (deep::Shape shape : deep::shapes) {
+      reference::RandomList list = deep::list(shape, 10000);
+      deep::expect(check, argv[1], "split-twochild", list.input, splitTwochild(list));
+      deep::expect(check, argv[1], "split-branching", list.input, splitBranching(list));
+    }
+    return check.finish();
+  }
+  std::mt19937_64 rng(7072);
   for (int round = 0; round < 400; ++round) {
     reference::RandomList list = reference::randomList(rng, 40, round % 3 == 0);
     check.expect("split-twochild", list.input, splitTwochild(list));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/plain_tree.hpp"
+#include "deep_chains.hpp"
 
 namespace {
 
@@ -38,8 +39,17 @@ std::string treeInorder(const reference::RandomList& list) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  std::mt19937_64 rng(7073);
   reference::Comparison check(argv[1]);
+  if (deep::wanted(argc, argv)) {
+    for (deep::Shape shape : deep::shapes) {
+      reference::RandomList list = deep::list(shape, 10000);
+      deep::expect(check, argv[1], "sum-compare", list.input, sumCompare(list));
+      deep::expect(check, argv[1], "node-count", list.input, nodeCount(list));
+      deep::expect(check, argv[1], "tree-inorder", list.input, treeInorder(list));
+    }
+    return check.finish();
+  }
+  std::mt19937_64 rng(7073);
   for (int round = 0; round < 300; ++round) {
     reference::RandomList list = reference::randomList(rng, 40, round % 3 == 0);
     check.expect("sum-compare", list.input, sumCompare(list));

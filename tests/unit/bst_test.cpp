@@ -9,7 +9,6 @@
 
 #include "fixtures.hpp"
 #include "toolkit/bst.hpp"
-#include "toolkit/display.hpp"
 
 namespace {
 
@@ -199,42 +198,6 @@ TEST(TreeRoutines, SumsAreExactBeyond32Bits) {
   }
   EXPECT_EQ(tk::sumKeys(big), 6442450941LL);
   EXPECT_EQ(tk::sumKeys(small), -6442450944LL);
-}
-
-// A chain of a million nodes, built directly: sorted input would build it in
-// quadratic time. Every routine that walks the tree must survive it.
-TEST(TreeRoutines, SurviveAChainOfAMillionNodes) {
-  constexpr int n = 1000000;
-  for (bool rightChain : {true, false}) {
-    std::vector<Node> chain(n);
-    for (int i = 0; i < n; ++i) {
-      chain[static_cast<std::size_t>(i)].key = rightChain ? i : n - 1 - i;
-      Node* next = i + 1 < n ? &chain[static_cast<std::size_t>(i) + 1] : nullptr;
-      chain[static_cast<std::size_t>(i)].left = rightChain ? nullptr : next;
-      chain[static_cast<std::size_t>(i)].right = rightChain ? next : nullptr;
-    }
-    Node* root = &chain[0];
-    EXPECT_EQ(tk::countNodes(root), n);
-    EXPECT_EQ(tk::sumKeys(root), std::int64_t{n} * (n - 1) / 2);
-    std::int32_t expected = 0;
-    bool ordered = true;
-    tk::inOrder(root, [&](const Node* x) { ordered = ordered && x->key == expected++; });
-    EXPECT_TRUE(ordered);
-    EXPECT_EQ(expected, n);
-    // Drawing a long chain is quadratic in output; it is enough that the
-    // recursion goes all the way down.
-    std::int64_t markers = 0;
-    fixture::captureOutput([&] {
-      tk::drawSideways(
-          root, 0, [](std::int32_t) {}, [](std::int32_t) {});
-      markers = 1;
-    });
-    EXPECT_EQ(markers, 1);
-    std::int64_t released = 0;
-    tk::releaseTree(&root, [&](Node*) { ++released; });
-    EXPECT_EQ(released, n);
-    EXPECT_EQ(root, nullptr);
-  }
 }
 
 } // namespace
