@@ -9,8 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../support/measurement_lists.hpp"
-#include "../unit/avl_reference.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
@@ -82,11 +83,16 @@ bool answersEachMeasurementAtOnce(const std::string& program) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  const std::string bin = argv[1];
-  if (!answersEachMeasurementAtOnce(bin + "/nearest-descent")) {
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
+  const std::string program = std::string(argv[1]) + "/nearest-descent";
+  if (!answersEachMeasurementAtOnce(program)) {
     std::printf("nearest-descent does not answer each measurement as it arrives\n");
     return 1;
   }
-  return randomized::compareWithModel(bin, "nearest-descent", 300, 2000, model);
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(5, round);
+    auto list = random_input::measurementList(rng, 2000);
+    check.expect("nearest-descent", list.input, model(list.values));
+  }
+  return check.finish();
 }

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 
-#include "../support/plain_tree.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
-std::string expectedAnswer(const reference::RandomList& list) {
+std::string expectedAnswer(const random_input::CountedList& list) {
   reference::PlainTree tree(list.keys, reference::Repeat::Ignored);
   std::map<std::int32_t, std::int64_t> pieces;
   std::int64_t best = list.count;
@@ -28,11 +30,10 @@ std::string expectedAnswer(const reference::RandomList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  std::mt19937_64 rng(20261216);
-  reference::Comparison check(argv[1]);
-  for (int round = 0; round < 800; ++round) {
-    reference::RandomList list = reference::randomList(rng, 44, round % 3 == 0);
+  random_input::Comparison check(argc, argv, {.full = 800, .sample = 60});
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(10, round);
+    random_input::CountedList list = random_input::countedList(rng, 44, round % 3 == 0);
     check.expect("split-report", list.input, expectedAnswer(list));
   }
   return check.finish();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "support/reference_trees.hpp"
 #include "toolkit/avl_height.hpp"
 #include "toolkit/avl_incremental.hpp"
 #include "toolkit/avl_recomputed.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "support/reference_trees.hpp"
 #include "toolkit/avl_height.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "avl_reference.hpp"
 #include "fixtures.hpp"
+#include "support/reference_trees.hpp"
 #include "toolkit/avl_incremental.hpp"
 
 namespace {
