@@ -27,25 +27,35 @@ constexpr std::int64_t cap = 10000;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* noviCvor(std::int32_t key) {
-  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
+  HeightNode* n = tk::height::tryLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
   return n;
 }
 
 // Left rotation (lifts the right child), heights kept.
-HeightNode* lRotacija(HeightNode* x) { return tk::liftRightChildWithHeights(x); }
+HeightNode* lRotacija(HeightNode* x) {
+  tk::height::rotateLeft(&x);
+  return x;
+}
 
 // Right rotation (lifts the left child), heights kept.
-HeightNode* dRotacija(HeightNode* x) { return tk::liftLeftChildWithHeights(x); }
+HeightNode* dRotacija(HeightNode* x) {
+  tk::height::rotateRight(&x);
+  return x;
+}
 
 // Rebalancing of one node, decided by the taller child's factor.
 HeightNode* uravnotezi(HeightNode* cvor) {
-  return tk::rebalanceByChildFactor(cvor, lRotacija, dRotacija);
+  tk::height::rebalance(&cvor, {.rotateLeft = [](HeightNode** l) { *l = lRotacija(*l); },
+                                .rotateRight = [](HeightNode** l) { *l = dRotacija(*l); }});
+  return cvor;
 }
 
 // Root-returning insertion; a measurement already in the tree changes nothing.
 HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
-  return tk::insertRebalancingInto(koren, key, noviCvor, uravnotezi);
+  tk::height::insert(&koren, key, noviCvor,
+                     {.rebalance = [](HeightNode** l) { *l = uravnotezi(*l); }});
+  return koren;
 }
 
 // The answer for x from the tree of the n measurements before it: the nearest

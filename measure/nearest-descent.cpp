@@ -21,27 +21,26 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* kreirajCvor(std::int32_t key) {
-  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
+  HeightNode* n = tk::height::tryLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
   return n;
 }
 
 // Left rotation (lifts the right child), heights kept.
-void rotirajLevo(HeightNode** veza) { *veza = tk::liftRightChildWithHeights(*veza); }
+void rotirajLevo(HeightNode** veza) { tk::height::rotateLeft(veza); }
 
 // Right rotation (lifts the left child), heights kept.
-void rotirajDesno(HeightNode** veza) { *veza = tk::liftLeftChildWithHeights(*veza); }
+void rotirajDesno(HeightNode** veza) { tk::height::rotateRight(veza); }
 
 // Rebalancing of the node in the link, decided by the taller child's factor.
 void balansiraj(HeightNode** veza) {
   if (*veza == nullptr) return;
-  *veza = tk::rebalanceByChildFactor(*veza, tk::givingLifted(rotirajLevo),
-                                     tk::givingLifted(rotirajDesno));
+  tk::height::rebalance(veza, {.rotateLeft = rotirajLevo, .rotateRight = rotirajDesno});
 }
 
 // Link-rewriting insertion; a measurement already in the tree changes nothing.
 void dodajUStablo(HeightNode** koren, std::int32_t key) {
-  tk::insertRebalancingAt(koren, key, kreirajCvor, balansiraj);
+  tk::height::insert(koren, key, kreirajCvor, {.rebalance = balansiraj});
 }
 
 // Distance of two measurements, exact.

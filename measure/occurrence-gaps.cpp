@@ -27,7 +27,7 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1 that has occurred 0 times, or nullptr when memory is
 // exhausted.
-HeightNode* noviCvor(std::int32_t key) { return tk::tryMakeHeightLeaf(nodes, key); }
+HeightNode* noviCvor(std::int32_t key) { return tk::height::tryLeaf(nodes, key); }
 
 // 1 when a's key is smaller than b's, -1 when it is larger, 0 when equal.
 std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
@@ -37,17 +37,25 @@ std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
 }
 
 // Left rotation (lifts the right child), heights kept.
-HeightNode* levaRotacija(HeightNode* x) { return tk::liftRightChildWithHeights(x); }
+HeightNode* levaRotacija(HeightNode* x) {
+  tk::height::rotateLeft(&x);
+  return x;
+}
 
 // Right rotation (lifts the left child), heights kept.
-HeightNode* desnaRotacija(HeightNode* x) { return tk::liftLeftChildWithHeights(x); }
+HeightNode* desnaRotacija(HeightNode* x) {
+  tk::height::rotateRight(&x);
+  return x;
+}
 
 // Root-returning insertion of a node already made; each node on the way back
 // is rebalanced by the side of its taller child on which the new key lies.
 HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
-  return tk::insertNodeRebalancingInto(koren, novi, [novi](HeightNode* cvor) {
-    return tk::rebalanceByNewKey(cvor, novi, poredjenje, levaRotacija, desnaRotacija);
-  });
+  tk::height::insert(&koren, novi->key, [novi](std::int32_t) { return novi; },
+                     {.rotateLeft = [](HeightNode** l) { *l = levaRotacija(*l); },
+                      .rotateRight = [](HeightNode** l) { *l = desnaRotacija(*l); },
+                      .compare = poredjenje});
+  return koren;
 }
 
 // The node holding x, or nullptr. Every distinct measurement is in the tree

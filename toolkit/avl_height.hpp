@@ -1,13 +1,12 @@
-// AVL insertion for records that store the height of their own subtree (a
-// leaf has height 1, an empty link counts 0). The balance factor is never
-// stored: it is worked out from the children's heights when it is needed.
+// The height form of the AVL tree: every node stores the height of its own
+// subtree (a leaf has height 1, an empty link counts 0), and the balance
+// factor is worked out from the children's heights whenever it is needed.
+// A rotation recomputes the heights of the two nodes it moves.
 //
-// Every arrangement is the same three steps: walk down to the key's empty
-// link and put the new leaf there; on the way back, while the subtrees grow,
-// recompute each node's height; and where a node's two sides now differ by two, lift a child (or a
-// grandchild) into its place. Two rules decide which rotation a node needs;
-// they choose the same rotations for every tree that keeps the invariants, and
-// both are written out below, side by side.
+// The insertion walks down to the key's empty link and puts the new leaf
+// there; on the way back, while the subtree below has grown, each node runs
+// the rebalancing step, which recomputes its height and, where its sides
+// differ by two, makes the single or double rotation that levels them.
 #pragma once
 
 #include <concepts>
@@ -15,27 +14,31 @@
 
 #include "rotate.hpp"
 
-namespace tk {
+namespace tk::height {
 
 template <class N>
-concept HeightRecord = TreeRecord<N> && requires(N n) {
+concept Record = TreeRecord<N> && requires(N n) {
   { n.height } -> std::convertible_to<std::int32_t>;
   n.height = std::int32_t{1};
 };
 
-// Height of a subtree; 0 for an empty link.
-template <HeightRecord N> std::int32_t heightOf(const N* n) { return n == nullptr ? 0 : n->height; }
+// Height of a subtree, as stored; 0 for an empty link.
+template <Record N> std::int32_t of(const N* n) { return n == nullptr ? 0 : n->height; }
 
 // Makes the node's stored height 1 more than its taller child's.
-template <HeightRecord N> void updateHeight(N* n) {
-  std::int32_t l = heightOf(n->left);
-  std::int32_t r = heightOf(n->right);
+template <Record N> void update(N* n) {
+  const std::int32_t l = of(n->left), r = of(n->right);
   n->height = 1 + (l > r ? l : r);
+}
+
+// The node's balance factor; 0 for an empty link.
+template <Record N> std::int32_t factor(const N* n) {
+  return n == nullptr ? 0 : balanceFactor(of(n->left), of(n->right));
 }
 
 // A new leaf for `key` from `nodes` (anything with `tryAllocate()`): height 1,
 // both links empty, every other field zero. nullptr when memory is exhausted.
-template <class Nodes> auto tryMakeHeightLeaf(Nodes& nodes, std::int32_t key) {
+template <class Nodes> auto tryLeaf(Nodes& nodes, std::int32_t key) {
   auto* n = nodes.tryAllocate();
   if (n != nullptr) {
     initLeaf(n, key);
@@ -44,43 +47,44 @@ template <class Nodes> auto tryMakeHeightLeaf(Nodes& nodes, std::int32_t key) {
   return n;
 }
 
-// The two signs the programs give the balance factor; 0 for an empty link.
-template <HeightRecord N> std::int32_t rightMinusLeft(const N* n) {
-  return n == nullptr ? 0 : heightOf(n->right) - heightOf(n->left);
-}
-template <HeightRecord N> std::int32_t leftMinusRight(const N* n) { return -rightMinusLeft(n); }
-
-// The rotations of rotate.hpp with the heights brought up to date. Only the two
-// nodes that moved change height: x first, since x is now y's child.
-template <HeightRecord N> N* liftRightChildWithHeights(N* x) {
-  N* y = liftRightChild(x);
-  updateHeight(x);
-  updateHeight(y);
-  return y;
-}
-template <HeightRecord N> N* liftLeftChildWithHeights(N* x) {
-  N* y = liftLeftChild(x);
-  updateHeight(x);
-  updateHeight(y);
-  return y;
+// Left rotation of the node in `link`, heights kept: x first, since x is now
+// y's child (the diagram is in rotate.hpp).
+template <Record N> void rotateLeft(N** link) {
+  N* x = *link;
+  tk::rotateLeft(link);
+  update(x);
+  update(*link);
 }
 
-// A rotation that rewrites a link (`rotate(&link)`), used where a rotation that
-// gives back the lifted node is wanted.
-template <class RewriteLink> auto givingLifted(RewriteLink rotate) {
-  return [rotate](auto* x) {
-    rotate(&x);
-    return x;
-  };
+// Right rotation: mirror of the above.
+template <Record N> void rotateRight(N** link) {
+  N* x = *link;
+  tk::rotateRight(link);
+  update(x);
+  update(*link);
 }
 
-// The rebalancing step of one node, after an insertion below it has returned:
-// recomputes its height and, where its sides differ by two, makes the single
-// or double rotation that levels them. Gives the node that now heads the
-// subtree. `liftRight(x)` and `liftLeft(x)` are the rotations to use; each
-// gives back the node it lifted. Heights below the node must be up to date.
+// A program's own routines for the steps of an insertion, by name; a step
+// left out is this form's own.
+template <class N> struct Steps {
+  void (*rotateLeft)(N** link) = tk::height::rotateLeft<N>;
+  void (*rotateRight)(N** link) = tk::height::rotateRight<N>;
+  // The whole rebalancing step of one node (when left out: `rebalance` below,
+  // with the rotations above).
+  void (*rebalance)(N** link) = nullptr;
+  // When given, the rebalancing step decides by the side of the taller child
+  // on which the new key lies, instead of by that child's factor:
+  // `compare(a, b)` gives 1 when a's key is smaller than b's, -1 when it is
+  // larger, 0 when they are equal.
+  std::int32_t (*compare)(const N* a, const N* b) = nullptr;
+};
+
+// The rebalancing step of the node in `link`, after an insertion below it has
+// returned: recomputes its height and, where its sides differ by two, makes the
+// single or double rotation that levels them. `added` is the node just
+// inserted, for a `compare` step. Heights below the node must be up to date.
 //
-// Right side two taller, its top leaning right or level: lift it.
+// Right side two taller, its top r leaning right (or level): lift r.
 //
 //     n                  r
 //    / \                / \.
@@ -88,8 +92,8 @@ template <class RewriteLink> auto givingLifted(RewriteLink rotate) {
 //      / \            / \.
 //     b   c          a   b
 //
-// Right side two taller, its top r leaning left: lift r's left child b into
-// r's place first, then b into n's place.
+// Right side two taller, r leaning left: lift r's left child b into r's place
+// first, then b into n's place.
 //
 //     n                n                   b
 //    / \              / \                /   \.
@@ -101,103 +105,62 @@ template <class RewriteLink> auto givingLifted(RewriteLink rotate) {
 //
 // Either way the subtree is as tall as before the insertion, so no node above
 // it needs a rotation. The left side two taller is the mirror of the above.
-
-// Decided by the factor (right height minus left height) of the taller child.
-template <HeightRecord N, class LiftRight, class LiftLeft>
-N* rebalanceByChildFactor(N* n, LiftRight liftRight, LiftLeft liftLeft) {
-  updateHeight(n);
-  std::int32_t factor = rightMinusLeft(n);
-  if (factor >= 2) {
-    if (rightMinusLeft(n->right) < 0) n->right = liftLeft(n->right);
-    return liftRight(n);
-  }
-  if (factor <= -2) {
-    if (rightMinusLeft(n->left) > 0) n->left = liftRight(n->left);
-    return liftLeft(n);
-  }
-  return n;
-}
-
-// Decided by the side of the taller child's key on which the key just inserted
-// lies (factor: left height minus right height). `compare(a, b)` gives 1 when
-// a's key is smaller than b's, -1 when it is larger, 0 when they are equal; on
-// 0 nothing is rotated (it cannot happen after inserting a new key).
-template <HeightRecord N, class Compare, class LiftRight, class LiftLeft>
-N* rebalanceByNewKey(N* n, const N* added, Compare compare, LiftRight liftRight,
-                     LiftLeft liftLeft) {
-  updateHeight(n);
-  std::int32_t factor = leftMinusRight(n);
-  if (factor >= 2) {
-    std::int32_t side = compare(n->left, added);
-    if (side == -1) return liftLeft(n);
-    if (side == 1) {
-      n->left = liftRight(n->left);
-      return liftLeft(n);
-    }
-  } else if (factor <= -2) {
-    std::int32_t side = compare(n->right, added);
-    if (side == 1) return liftRight(n);
-    if (side == -1) {
-      n->right = liftLeft(n->right);
-      return liftRight(n);
-    }
-  }
-  return n;
-}
-
-// Both rules with the rotations of this header.
-template <HeightRecord N> N* rebalanceByChildFactor(N* n) {
-  return rebalanceByChildFactor(n, liftRightChildWithHeights<N>, liftLeftChildWithHeights<N>);
-}
-template <HeightRecord N, class Compare>
-N* rebalanceByNewKey(N* n, const N* added, Compare compare) {
-  return rebalanceByNewKey(n, added, compare, liftRightChildWithHeights<N>,
-                           liftLeftChildWithHeights<N>);
-}
-
-// Link-rewriting insertion. An empty link takes `make(key)` (a new leaf needs
-// no rebalancing); a key equal to one on the way stops the walk and nothing is
-// made. Otherwise, once the insertion below a node has returned,
-// `rebalance(link)` runs on the link that holds that node, on the way back to
-// the root. The way back ends at the first node that is still taller than its
-// child on the path: its height stays as it was and its sides differ by at most
-// one, so this node and every node above it would find nothing to change.
-// Gives whether the subtree in the link grew taller.
-template <HeightRecord N, class Make, class Rebalance>
-bool insertRebalancingAt(N** link, std::int32_t key, Make&& make, Rebalance&& rebalance) {
+// After the insertion of a new key the taller child is never level; a level
+// child gets the single rotation by its factor, and no rotation at all by the
+// new key's side, which cannot be told then.
+template <Record N> void rebalance(N** link, const Steps<N>& steps = {}, const N* added = nullptr) {
   N* n = *link;
-  if (n == nullptr) {
-    *link = make(key);
-    return true;
+  update(n);
+  const std::int32_t f = factor(n);
+  if (f >= -1 && f <= 1) return;
+  N** taller = f > 0 ? &n->right : &n->left;
+  // Which way the taller child leans: 1 to the right, -1 to the left.
+  const std::int32_t lean =
+      steps.compare != nullptr ? steps.compare(*taller, added) : factor(*taller);
+  if (steps.compare != nullptr && lean == 0) return;
+  if (f > 0) {
+    if (lean < 0) steps.rotateRight(taller);
+    steps.rotateLeft(link);
+  } else {
+    if (lean > 0) steps.rotateLeft(taller);
+    steps.rotateRight(link);
   }
-  N** below;
-  if (key < n->key)
-    below = &n->left;
-  else if (key > n->key)
-    below = &n->right;
-  else
-    return false;
-  if (!insertRebalancingAt(below, key, make, rebalance)) return false;
-  const std::int32_t before = n->height;
-  if (heightOf(*below) < before) return false;
-  rebalance(link);
-  return (*link)->height > before;
 }
 
-// Root-returning insertion: the same, with `rebalance(node)` giving the node
-// that heads the subtree afterwards.
-template <HeightRecord N, class Make, class Rebalance>
-N* insertRebalancingInto(N* root, std::int32_t key, Make&& make, Rebalance&& rebalance) {
-  insertRebalancingAt(&root, key, make, [&rebalance](N** link) { *link = rebalance(*link); });
-  return root;
+// Inserts `key` below `link`: an empty link takes `make(key)` (a new leaf needs
+// no rebalancing); a key equal to one on the way stops the walk and nothing is
+// made. Once the insertion below a node has returned, the rebalancing step runs
+// on the link that holds it. The way back ends at the first node that is still
+// taller than its child on the path: its height stays as it was and its sides
+// differ by at most one, so it and every node above would find nothing to
+// change. Gives whether the subtree in the link grew taller.
+template <Record N, class Make>
+bool insert(N** link, std::int32_t key, Make&& make, const Steps<N>& steps = {}) {
+  const N* added = nullptr;
+  auto down = [&](auto&& self, N** at) -> bool {
+    N* n = *at;
+    if (n == nullptr) {
+      *at = make(key);
+      added = *at;
+      return true;
+    }
+    N** below;
+    if (key < n->key)
+      below = &n->left;
+    else if (key > n->key)
+      below = &n->right;
+    else
+      return false;
+    if (!self(self, below)) return false;
+    const std::int32_t before = n->height;
+    if (of(*below) < before) return false;
+    if (steps.rebalance != nullptr)
+      steps.rebalance(at);
+    else
+      rebalance(at, steps, added);
+    return (*at)->height > before;
+  };
+  return down(down, link);
 }
 
-// Root-returning insertion of a node already made (a leaf of height 1). A node
-// whose key is already present is linked nowhere and the tree is unchanged.
-template <HeightRecord N, class Rebalance>
-N* insertNodeRebalancingInto(N* root, N* added, Rebalance&& rebalance) {
-  return insertRebalancingInto(
-      root, added->key, [added](std::int32_t) { return added; }, rebalance);
-}
-
-} // namespace tk
+} // namespace tk::height

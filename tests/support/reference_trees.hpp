@@ -177,6 +177,9 @@ public:
     }
     return keys;
   }
+  // Whether the tree under `root` (any record with key, left and right) has
+  // this tree's keys in this tree's shape.
+  template <class N> bool matches(const N* root) const { return matches(root_.get(), root); }
   // The same tree as a plain one: inserting the keys in pre-order rebuilds
   // exactly this shape.
   PlainTree plain() const {
@@ -239,6 +242,11 @@ private:
       return liftLeft(std::move(n));
     }
     return n;
+  }
+  template <class N> static bool matches(const Node* mine, const N* theirs) {
+    if (mine == nullptr || theirs == nullptr) return mine == nullptr && theirs == nullptr;
+    return mine->key == theirs->key && matches(mine->left.get(), theirs->left) &&
+           matches(mine->right.get(), theirs->right);
   }
   static std::string shape(const Node* n) {
     if (n == nullptr) return "-";

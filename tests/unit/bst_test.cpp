@@ -27,27 +27,15 @@ struct PieceNode {
   PieceNode* right;
 };
 
-// Nodes owned by the test, freed at its end.
-template <class N> struct Arena {
-  std::vector<std::unique_ptr<N>> all;
-  N* make(std::int32_t key) {
-    all.push_back(std::make_unique<N>());
-    return tk::initLeaf(all.back().get(), key);
-  }
-  auto maker() {
-    return [this](std::int32_t key) { return make(key); };
-  }
-};
-
 template <tk::Equal policy, class N = Node>
-std::string linkRewriting(const std::vector<std::int32_t>& keys, Arena<N>& arena) {
+std::string linkRewriting(const std::vector<std::int32_t>& keys, fixture::Nodes<N>& arena) {
   N* root = nullptr;
   for (auto k : keys) tk::insertAt<policy>(&root, k, arena.maker());
   return fixture::shape(root);
 }
 
 template <tk::Equal policy, class N = Node>
-std::string rootReturning(const std::vector<std::int32_t>& keys, Arena<N>& arena) {
+std::string rootReturning(const std::vector<std::int32_t>& keys, fixture::Nodes<N>& arena) {
   N* root = nullptr;
   for (auto k : keys) root = tk::insertInto<policy>(root, k, arena.maker());
   return fixture::shape(root);
@@ -74,7 +62,7 @@ TEST(Insertion, EachPolicyAndCallingFormBuildsTheExpectedShape) {
       {{}, "-", "-", "-"},
   };
   for (const auto& c : cases) {
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     EXPECT_EQ(linkRewriting<tk::Equal::Ignored>(c.keys, a), c.ignored);
     EXPECT_EQ(rootReturning<tk::Equal::Ignored>(c.keys, a), c.ignored);
     EXPECT_EQ(linkRewriting<tk::Equal::Right>(c.keys, a), c.right);
@@ -85,16 +73,19 @@ TEST(Insertion, EachPolicyAndCallingFormBuildsTheExpectedShape) {
 }
 
 TEST(Insertion, WorksOnRecordsWithOtherFields) {
-  Arena<PieceNode> a;
-  EXPECT_EQ((linkRewriting<tk::Equal::Ignored, PieceNode>({5, 3, 5, 8, 5}, a)), "5(3,8)");
-  for (const auto& n : a.all) EXPECT_EQ(n->piece, 0);
+  fixture::Nodes<PieceNode> a;
+  PieceNode* root = nullptr;
+  for (auto k : {5, 3, 5, 8, 5}) tk::insertAt<tk::Equal::Ignored>(&root, k, a.maker());
+  EXPECT_EQ(fixture::shape(root), "5(3,8)");
+  EXPECT_EQ(a.made(), 3u);
+  tk::inOrder(root, [](const PieceNode* n) { EXPECT_EQ(n->piece, 0); });
 }
 
 TEST(Insertion, AFailedCreationLeavesTheLinkEmptyAndTheRestInPlace) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   auto failOn = [&](std::int32_t bad) {
-    return [&, bad](std::int32_t k) { return k == bad ? nullptr : a.make(k); };
+    return [&, bad](std::int32_t k) { return k == bad ? nullptr : a.leaf(k); };
   };
   for (auto k : {5, 3, 8, 4}) root = tk::insertInto<tk::Equal::Ignored>(root, k, failOn(3));
   EXPECT_EQ(fixture::shape(root), "5(4,8)");
@@ -116,7 +107,7 @@ TEST(Insertion, RandomKeysKeepSearchOrderUnderEveryPolicy) {
     std::vector<std::int32_t> sorted = keys;
     std::sort(sorted.begin(), sorted.end());
     std::set<std::int32_t> distinct(keys.begin(), keys.end());
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     Node *ignored = nullptr, *right = nullptr, *left = nullptr;
     for (auto k : keys) {
       tk::insertAt<tk::Equal::Ignored>(&ignored, k, a.maker());
@@ -136,7 +127,7 @@ TEST(Insertion, RandomKeysKeepSearchOrderUnderEveryPolicy) {
 }
 
 TEST(FillingInsertion, FillsRootThenLeftThenRightWithoutComparing) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   for (auto k : {7, 9, 1}) tk::fillAt(&root, k, a.maker());
   EXPECT_EQ(fixture::shape(root), "7(9,1)");
@@ -148,7 +139,7 @@ int depthOf(const Node* n) {
 
 TEST(FillingInsertion, KeepsEveryKeyAndALogarithmicDepth) {
   for (int n : {0, 1, 2, 3, 4, 5, 17, 1000, 100000}) {
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     Node* root = nullptr;
     for (int i = 1; i <= n; ++i) tk::fillAt(&root, i, a.maker());
     std::vector<std::int32_t> keys;
@@ -163,7 +154,7 @@ TEST(FillingInsertion, KeepsEveryKeyAndALogarithmicDepth) {
 }
 
 TEST(TreeRoutines, CountSumListAndReleaseTheWorkedExample) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   for (auto k : {5, 3, 5, 8, 5}) tk::insertAt<tk::Equal::Ignored>(&root, k, a.maker());
   EXPECT_EQ(tk::countNodes(root), 3);
@@ -190,7 +181,7 @@ TEST(TreeRoutines, EmptyTree) {
 }
 
 TEST(TreeRoutines, SumsAreExactBeyond32Bits) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* big = nullptr;
   Node* small = nullptr;
   for (int i = 0; i < 3; ++i) {
@@ -201,18 +192,13 @@ TEST(TreeRoutines, SumsAreExactBeyond32Bits) {
   EXPECT_EQ(tk::sumKeys(small), -6442450944LL);
 }
 
-// A chain of a million nodes, built directly: sorted input would build it in
-// quadratic time. Every routine that walks the tree must survive it.
+// A chain of a million nodes: every routine that walks the tree must survive
+// it, and the drawing must still list every key, largest first, with an empty
+// link before and after each.
 TEST(TreeRoutines, SurviveAChainOfAMillionNodes) {
   constexpr int n = 1000000;
   for (bool rightChain : {true, false}) {
-    std::vector<Node> chain(n);
-    for (int i = 0; i < n; ++i) {
-      chain[static_cast<std::size_t>(i)].key = rightChain ? i : n - 1 - i;
-      Node* next = i + 1 < n ? &chain[static_cast<std::size_t>(i) + 1] : nullptr;
-      chain[static_cast<std::size_t>(i)].left = rightChain ? nullptr : next;
-      chain[static_cast<std::size_t>(i)].right = rightChain ? next : nullptr;
-    }
+    std::vector<Node> chain = fixture::chain<Node>(n, rightChain);
     Node* root = &chain[0];
     EXPECT_EQ(tk::countNodes(root), n);
     EXPECT_EQ(tk::sumKeys(root), std::int64_t{n} * (n - 1) / 2);
@@ -221,15 +207,20 @@ TEST(TreeRoutines, SurviveAChainOfAMillionNodes) {
     tk::inOrder(root, [&](const Node* x) { ordered = ordered && x->key == expected++; });
     EXPECT_TRUE(ordered);
     EXPECT_EQ(expected, n);
-    // Drawing a long chain is quadratic in output; it is enough that the
-    // recursion goes all the way down.
-    std::int64_t markers = 0;
-    fixture::captureOutput([&] {
+    // Drawn without indentation (a chain's is quadratic in size), the drawing
+    // is n + 1 markers; the keys come largest first, the deepest one level n - 1.
+    std::int32_t next = n - 1, deepest = 0;
+    bool descending = true;
+    const std::string drawing = fixture::captureOutput([&] {
       tk::drawSideways(
-          root, 0, [](std::int32_t) {}, [](std::int32_t) {});
-      markers = 1;
+          root, 0, [&](std::int32_t depth) { deepest = std::max(deepest, depth); },
+          [&](std::int32_t key) { descending = descending && key == next--; });
     });
-    EXPECT_EQ(markers, 1);
+    EXPECT_TRUE(descending);
+    EXPECT_EQ(next, -1);
+    EXPECT_EQ(deepest, n);
+    EXPECT_EQ(drawing.size(), 2u * (n + 1));
+    EXPECT_EQ(drawing.find_first_not_of("~\n"), std::string::npos);
     std::int64_t released = 0;
     tk::releaseTree(&root, [&](Node*) { ++released; });
     EXPECT_EQ(released, n);

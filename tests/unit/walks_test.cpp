@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "fixtures.hpp"
 #include "toolkit/bst.hpp"
 #include "toolkit/walks.hpp"
 
@@ -18,14 +18,10 @@ struct Node {
 
 // A tree built by equal-right insertion from nodes owned by the test.
 struct Tree {
-  std::deque<Node> nodes;
+  fixture::Nodes<Node> nodes;
   Node* root = nullptr;
   explicit Tree(const std::vector<std::int32_t>& keys) {
-    for (auto k : keys)
-      tk::insertAt<tk::Equal::Right>(&root, k, [this](std::int32_t key) {
-        nodes.emplace_back();
-        return tk::initLeaf(&nodes.back(), key);
-      });
+    for (auto k : keys) tk::insertAt<tk::Equal::Right>(&root, k, nodes.maker());
   }
 };
 
@@ -64,18 +60,10 @@ TEST(Walks, CountAvoidingStopsAtEveryNodeWithTheKey) {
   }
 }
 
-// Built directly: sorted input would build a chain in quadratic time.
 TEST(Walks, SurviveAChainOfAMillionNodes) {
   constexpr int n = 1000000;
   for (bool rightChain : {true, false}) {
-    std::vector<Node> chain(n);
-    for (int i = 0; i < n; ++i) {
-      auto at = static_cast<std::size_t>(i);
-      chain[at].key = rightChain ? i : n - 1 - i;
-      Node* next = i + 1 < n ? &chain[at + 1] : nullptr;
-      chain[at].left = rightChain ? nullptr : next;
-      chain[at].right = rightChain ? next : nullptr;
-    }
+    std::vector<Node> chain = fixture::chain<Node>(n, rightChain);
     std::int64_t pre = 0, post = 0;
     tk::preOrder(&chain[0], [&](const Node*) { ++pre; });
     tk::postOrder(&chain[0], [&](const Node*) { ++post; });
