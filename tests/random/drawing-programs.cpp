@@ -71,7 +71,7 @@ std::string treeShowShort(const CountedList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 150, .sample = 40});
+  random_input::Comparison check(argc, argv, {.full = 150, .sample = 60});
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(3, round);
     CountedList list = random_input::countedList(rng, 44, false);

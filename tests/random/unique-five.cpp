@@ -6,7 +6,7 @@
 #include "support/random_inputs.hpp"
 
 int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(9, round);
     auto list = random_input::measurementList(rng, 40);

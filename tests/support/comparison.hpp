@@ -5,8 +5,10 @@
 // A comparison is started as `random-NAME BIN [--sample]`: BIN is the folder of
 // the programs; with --sample (the sanitizer build, where each start of a
 // program costs several times more) only the sample of rounds the comparison
-// names is run. The sample still reaches every path through the programs that
-// the full run reaches; its aim is memory errors, not more answers.
+// names is run: the first rounds of the full run. Each sample is large enough
+// that every branch of the programs' code (and of the toolkit code they use)
+// that the full run takes is taken by the sample too, as measured with gcov;
+// its aim is memory errors, not more answers.
 #pragma once
 
 #include <cstdint>
