@@ -7,6 +7,7 @@
 // measurement already in the tree changes nothing in it but still notes the
 // root. Every number is read together with the white space after it.
 #include <cstdint>
+#include <cstdlib>
 
 #include "toolkit/avl_measured.hpp"
 #include "toolkit/display.hpp"
@@ -46,10 +47,11 @@ void vizuelniPrikaz(const BalanceNode* n, std::int32_t dubina) {
 }
 
 // For each noted root key, the earliest of the keys noted before it that lie
-// nearest to it; 0 for the first. Distances are exact.
-void krajnjaVrednost(const tk::Table<std::int32_t>& koreni, tk::Table<std::int32_t>& odgovori) {
-  if (!odgovori.reserve(koreni.size())) tk::outOfMemory();
-  for (std::size_t i = 0; i < koreni.size(); ++i) {
+// nearest to it; 0 for the first. Gives a new array of `count` answers.
+// Distances are exact.
+std::int32_t* krajnjaVrednost(const std::int32_t* koreni, std::size_t count) {
+  std::int32_t* odgovori = tk::newArray<std::int32_t>(count);
+  for (std::size_t i = 0; i < count; ++i) {
     const std::int64_t x = koreni[i];
     std::int32_t kandidat = 0;
     if (i > 0) {
@@ -63,8 +65,9 @@ void krajnjaVrednost(const tk::Table<std::int32_t>& koreni, tk::Table<std::int32
         }
       }
     }
-    odgovori.push(kandidat);
+    odgovori[i] = kandidat;
   }
+  return odgovori;
 }
 
 int main(int, char** argv) {
@@ -77,8 +80,8 @@ int main(int, char** argv) {
     koreni.push(koren->key);
   }
   vizuelniPrikaz(koren, 0);
-  tk::Table<std::int32_t> odgovori;
-  krajnjaVrednost(koreni, odgovori);
-  for (std::int32_t odgovor : odgovori) tk::out.print(odgovor, ' ');
+  std::int32_t* odgovori = krajnjaVrednost(koreni.begin(), koreni.size());
+  for (std::size_t i = 0; i < koreni.size(); ++i) tk::out.print(odgovori[i], ' ');
+  std::free(odgovori);
   return 0;
 }

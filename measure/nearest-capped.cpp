@@ -1,13 +1,15 @@
 // nearest-capped: for each measurement, the nearest earlier one less than
 // 10000 away.
 //
-// Reads a zero-terminated list of measurements into an AVL tree. Before each
-// measurement joins the tree, the tree holds exactly the earlier ones, and the
-// answer is the nearest of them strictly less than 10000 away (the smaller of
+// Reads a zero-terminated list of measurements; each one goes into an AVL
+// tree and then onto the end of a list in input order. Once the list has
+// ended, the answer for each measurement comes from scanning the list entries
+// before it: the nearest of them strictly less than 10000 away (the smaller of
 // two equally near), or -1 when there is none (0 for the first measurement).
-// Once the whole list is read, the answers are printed in input order, each
-// followed by a space, then a newline.
+// The tree is built but never read for the answers. The answers are printed in
+// input order, each followed by a space, then a newline.
 #include <cstdint>
+#include <cstdlib>
 
 #include "toolkit/avl_height.hpp"
 #include "toolkit/lists.hpp"
@@ -32,22 +34,35 @@ HeightNode* noviCvor(std::int32_t key) {
   return n;
 }
 
+// Height of a subtree; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Brings the stored height of an existing node up to date.
+void azuriraj(HeightNode* n) { tk::height::update(n, visina, max); }
+
+// Balance factor: right height minus left height.
+std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
+
 // Left rotation (lifts the right child), heights kept.
 HeightNode* lRotacija(HeightNode* x) {
-  tk::height::rotateLeft(&x);
+  tk::height::rotateLeft(&x, azuriraj);
   return x;
 }
 
 // Right rotation (lifts the left child), heights kept.
 HeightNode* dRotacija(HeightNode* x) {
-  tk::height::rotateRight(&x);
+  tk::height::rotateRight(&x, azuriraj);
   return x;
 }
 
 // Rebalancing of one node, decided by the taller child's factor.
 HeightNode* uravnotezi(HeightNode* cvor) {
   tk::height::rebalance(&cvor, {.rotateLeft = [](HeightNode** l) { *l = lRotacija(*l); },
-                                .rotateRight = [](HeightNode** l) { *l = dRotacija(*l); }});
+                                .rotateRight = [](HeightNode** l) { *l = dRotacija(*l); },
+                                .update = azuriraj,
+                                .factor = balans});
   return cvor;
 }
 
@@ -58,25 +73,39 @@ HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
   return koren;
 }
 
-// The answer for x from the tree of the n measurements before it: the nearest
-// of them less than the cap away from x, the smaller of two equally near; -1
-// when none is, 0 when n is 0.
-std::int32_t izracunaj(const HeightNode* koren, std::size_t n, std::int32_t x) {
+// The answer for x from the first n entries of the list, scanned in order:
+// the nearest of them less than the cap away from x, the smaller of two
+// equally near; -1 when none is, 0 when n is 0. Distances are exact.
+std::int32_t izracunaj(const std::int32_t* niz, std::size_t n, std::int32_t x) {
   if (n == 0) return 0;
-  const HeightNode* najblizi = tk::nearestTo(koren, x);
-  std::int64_t d = std::int64_t{najblizi->key} - x;
-  return (d < 0 ? -d : d) < cap ? najblizi->key : -1;
+  std::int64_t najbliza = cap;
+  std::int32_t kandidat = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t razlika = std::int64_t{niz[i]} - x;
+    const std::int64_t d = razlika < 0 ? -razlika : razlika;
+    if (d > najbliza) continue; // the usual case, tested first
+    // At the cap itself nothing has been found yet, and nothing is taken.
+    if (d < najbliza || (d < cap && niz[i] < kandidat)) {
+      najbliza = d;
+      kandidat = niz[i];
+    }
+  }
+  return kandidat;
 }
 
 int main(int, char** argv) {
   tk::prepareProcess(argv);
   HeightNode* koren = nullptr;
-  tk::Table<std::int32_t> odgovori;
+  tk::Table<std::int32_t> niz;
   tk::readZeroTerminatedList([&](std::int32_t x) {
-    odgovori.push(izracunaj(koren, odgovori.size(), x));
     koren = ubaci(koren, x);
+    niz.push(x);
   });
-  for (std::int32_t odgovor : odgovori) tk::out.print(odgovor, ' ');
+  const std::size_t n = niz.size();
+  std::int32_t* odgovori = tk::newArray<std::int32_t>(n);
+  for (std::size_t j = 0; j < n; ++j) odgovori[j] = izracunaj(niz.begin(), j, niz[j]);
+  for (std::size_t j = 0; j < n; ++j) tk::out.print(odgovori[j], ' ');
   tk::out.put('\n');
+  std::free(odgovori);
   return 0;
 }

@@ -26,16 +26,32 @@ HeightNode* kreirajCvor(std::int32_t key) {
   return n;
 }
 
+// Height of a subtree; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+
+std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Brings the node's stored height up to date; nothing for an empty link.
+void azurirajVisinu(HeightNode* n) {
+  if (n != nullptr) tk::height::update(n, visina, max);
+}
+
+// Balance factor: right height minus left height.
+std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
+
 // Left rotation (lifts the right child), heights kept.
-void rotirajLevo(HeightNode** veza) { tk::height::rotateLeft(veza); }
+void rotirajLevo(HeightNode** veza) { tk::height::rotateLeft(veza, azurirajVisinu); }
 
 // Right rotation (lifts the left child), heights kept.
-void rotirajDesno(HeightNode** veza) { tk::height::rotateRight(veza); }
+void rotirajDesno(HeightNode** veza) { tk::height::rotateRight(veza, azurirajVisinu); }
 
 // Rebalancing of the node in the link, decided by the taller child's factor.
 void balansiraj(HeightNode** veza) {
   if (*veza == nullptr) return;
-  tk::height::rebalance(veza, {.rotateLeft = rotirajLevo, .rotateRight = rotirajDesno});
+  tk::height::rebalance(veza, {.rotateLeft = rotirajLevo,
+                               .rotateRight = rotirajDesno,
+                               .update = azurirajVisinu,
+                               .factor = balans});
 }
 
 // Link-rewriting insertion; a measurement already in the tree changes nothing.

@@ -36,15 +36,25 @@ std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
   return 0;
 }
 
-// Left rotation (lifts the right child), heights kept.
+// Height of a subtree; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+
+std::int32_t maks(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Balance factor: left height minus right height (the toolkit's sign turned
+// around).
+std::int32_t balanss(const HeightNode* n) { return -tk::height::factor(n, visina); }
+
+// Left rotation (lifts the right child); the two nodes that moved take their
+// heights from their children's.
 HeightNode* levaRotacija(HeightNode* x) {
-  tk::height::rotateLeft(&x);
+  tk::height::rotateLeft(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
   return x;
 }
 
-// Right rotation (lifts the left child), heights kept.
+// Right rotation (lifts the left child), heights kept the same way.
 HeightNode* desnaRotacija(HeightNode* x) {
-  tk::height::rotateRight(&x);
+  tk::height::rotateRight(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
   return x;
 }
 
@@ -54,26 +64,34 @@ HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
   tk::height::insert(&koren, novi->key, [novi](std::int32_t) { return novi; },
                      {.rotateLeft = [](HeightNode** l) { *l = levaRotacija(*l); },
                       .rotateRight = [](HeightNode** l) { *l = desnaRotacija(*l); },
+                      .update = [](HeightNode* n) { tk::height::update(n, visina, maks); },
+                      .factor = [](const HeightNode* n) { return -balanss(n); },
                       .compare = poredjenje});
   return koren;
 }
 
-// The node holding x, or nullptr. Every distinct measurement is in the tree
-// once, in search order, so one descent finds it.
-HeightNode* pronadjiCvor(HeightNode* cvor, std::int32_t x) { return tk::findKey(cvor, x); }
+// The node holding x, or nullptr, found by searching the whole subtree
+// without using its order: the node itself, then its left subtree, then its
+// right subtree.
+HeightNode* pronadjiCvor(HeightNode* cvor, std::int32_t x) {
+  if (cvor == nullptr || cvor->key == x) return cvor;
+  HeightNode* nadjen = pronadjiCvor(cvor->left, x);
+  return nadjen != nullptr ? nadjen : pronadjiCvor(cvor->right, x);
+}
 
 std::int64_t minimum(std::int64_t a, std::int64_t b) { return a < b ? a : b; }
 
-// The gap of the target within a subtree that holds it: the smallest, over
-// the subtree's nodes and its empty links, of each node's key minus the
-// target's key (for the target itself, once it has occurred more than once,
-// its own key instead) and 0 for each empty link. No node's difference is
-// below the smallest key's and the target's own is 0, so the smallest key, the
-// empty links and the target's repeat term decide it.
+// The gap of the target over a subtree: 0 for an empty one; otherwise the
+// smallest of the node's own term, the left subtree's gap and the right
+// subtree's gap. The own term is the node's key minus the target's key, or,
+// for the target itself once it has occurred more than once, its own key.
+// Exact in 64 bits.
 std::int64_t razlika(const HeightNode* cvor, const HeightNode* cilj) {
   if (cvor == nullptr) return 0;
-  std::int64_t gap = minimum(0, std::int64_t{tk::smallestIn(cvor)->key} - cilj->key);
-  return cilj->brojPojavljivanja > 1 ? minimum(gap, cilj->key) : gap;
+  const std::int64_t svoj = cvor == cilj && cilj->brojPojavljivanja > 1
+                                ? std::int64_t{cvor->key}
+                                : std::int64_t{cvor->key} - cilj->key;
+  return minimum(minimum(svoj, razlika(cvor->left, cilj)), razlika(cvor->right, cilj));
 }
 
 // Records one occurrence of x: counts a repeat, or makes and inserts its node.

@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "rotate.hpp"
 
@@ -25,15 +26,18 @@ concept Record = TreeRecord<N> && requires(N n) {
 // Height of a subtree, as stored; 0 for an empty link.
 template <Record N> std::int32_t of(const N* n) { return n == nullptr ? 0 : n->height; }
 
-// Makes the node's stored height 1 more than its taller child's.
-template <Record N> void update(N* n) {
-  const std::int32_t l = of(n->left), r = of(n->right);
-  n->height = 1 + (l > r ? l : r);
+// Makes the node's stored height 1 more than its taller child's, reading the
+// children's heights with `height` and taking the larger with `pick`.
+template <Record N>
+void update(N* n, std::int32_t (*height)(const N*) = of<N>,
+            std::int32_t (*pick)(std::int32_t, std::int32_t) = larger) {
+  n->height = 1 + pick(height(n->left), height(n->right));
 }
 
-// The node's balance factor; 0 for an empty link.
-template <Record N> std::int32_t factor(const N* n) {
-  return n == nullptr ? 0 : balanceFactor(of(n->left), of(n->right));
+// The node's balance factor, from the children's heights read with `height`;
+// 0 for an empty link.
+template <Record N> std::int32_t factor(const N* n, std::int32_t (*height)(const N*) = of<N>) {
+  return n == nullptr ? 0 : balanceFactor(height(n->left), height(n->right));
 }
 
 // A new leaf for `key` from `nodes` (anything with `tryAllocate()`): height 1,
@@ -47,28 +51,33 @@ template <class Nodes> auto tryLeaf(Nodes& nodes, std::int32_t key) {
   return n;
 }
 
-// Left rotation of the node in `link`, heights kept: x first, since x is now
-// y's child (the diagram is in rotate.hpp).
-template <Record N> void rotateLeft(N** link) {
+// Left rotation of the node in `link`, the heights of the two nodes that moved
+// brought up to date by `renew` (when nullptr, `update` above): x first, since
+// x is now y's child (the diagram is in rotate.hpp).
+template <Record N> void rotateLeft(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
   N* x = *link;
   tk::rotateLeft(link);
-  update(x);
-  update(*link);
+  renew != nullptr ? renew(x) : update(x);
+  renew != nullptr ? renew(*link) : update(*link);
 }
 
 // Right rotation: mirror of the above.
-template <Record N> void rotateRight(N** link) {
+template <Record N> void rotateRight(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
   N* x = *link;
   tk::rotateRight(link);
-  update(x);
-  update(*link);
+  renew != nullptr ? renew(x) : update(x);
+  renew != nullptr ? renew(*link) : update(*link);
 }
 
 // A program's own routines for the steps of an insertion, by name; a step
 // left out is this form's own.
 template <class N> struct Steps {
-  void (*rotateLeft)(N** link) = tk::height::rotateLeft<N>;
-  void (*rotateRight)(N** link) = tk::height::rotateRight<N>;
+  void (*rotateLeft)(N** link) = nullptr;
+  void (*rotateRight)(N** link) = nullptr;
+  // Height recomputation of one node (also in this form's rotations).
+  void (*update)(N* n) = nullptr;
+  // The balance factor of a node or an empty link, with the sign of rotate.hpp.
+  std::int32_t (*factor)(const N* n) = nullptr;
   // The whole rebalancing step of one node (when left out: `rebalance` below,
   // with the rotations above).
   void (*rebalance)(N** link) = nullptr;
@@ -109,21 +118,28 @@ template <class N> struct Steps {
 // child gets the single rotation by its factor, and no rotation at all by the
 // new key's side, which cannot be told then.
 template <Record N> void rebalance(N** link, const Steps<N>& steps = {}, const N* added = nullptr) {
+  auto factorOf = [&](const N* x) { return steps.factor != nullptr ? steps.factor(x) : factor(x); };
+  auto left = [&](N** l) {
+    steps.rotateLeft != nullptr ? steps.rotateLeft(l) : rotateLeft(l, steps.update);
+  };
+  auto right = [&](N** l) {
+    steps.rotateRight != nullptr ? steps.rotateRight(l) : rotateRight(l, steps.update);
+  };
   N* n = *link;
-  update(n);
-  const std::int32_t f = factor(n);
+  steps.update != nullptr ? steps.update(n) : update(n);
+  const std::int32_t f = factorOf(n);
   if (f >= -1 && f <= 1) return;
   N** taller = f > 0 ? &n->right : &n->left;
   // Which way the taller child leans: 1 to the right, -1 to the left.
   const std::int32_t lean =
-      steps.compare != nullptr ? steps.compare(*taller, added) : factor(*taller);
+      steps.compare != nullptr ? steps.compare(*taller, added) : factorOf(*taller);
   if (steps.compare != nullptr && lean == 0) return;
   if (f > 0) {
-    if (lean < 0) steps.rotateRight(taller);
-    steps.rotateLeft(link);
+    if (lean < 0) right(taller);
+    left(link);
   } else {
-    if (lean > 0) steps.rotateLeft(taller);
-    steps.rotateRight(link);
+    if (lean > 0) left(taller);
+    right(link);
   }
 }
 

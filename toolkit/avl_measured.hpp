@@ -11,8 +11,6 @@
 
 namespace tk::measured {
 
-inline std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
-
 // Height of a subtree, measured by walking all of it: 0 for an empty link, 1
 // for a leaf. `pick` chooses the larger of the two children's heights.
 template <balance::Record N>

@@ -89,35 +89,6 @@ template <TreeRecord N> N* findKey(N* n, std::int32_t key) {
   return n;
 }
 
-// The node with the smallest key of a non-empty subtree.
-template <TreeRecord N> const N* smallestIn(const N* n) {
-  while (n->left != nullptr) n = n->left;
-  return n;
-}
-
-// The node whose key is nearest to `key` (of two equally near, the one with
-// the smaller key), found in one descent; nullptr for an empty tree. The
-// nearest key is the largest one not above `key` or the smallest one not
-// below it, and the descent passes both.
-template <TreeRecord N> const N* nearestTo(const N* n, std::int32_t key) {
-  const N* below = nullptr;
-  const N* above = nullptr;
-  while (n != nullptr && n->key != key) {
-    if (key < n->key) {
-      above = n;
-      n = n->left;
-    } else {
-      below = n;
-      n = n->right;
-    }
-  }
-  if (n != nullptr) return n;
-  if (below == nullptr || above == nullptr) return below != nullptr ? below : above;
-  std::int64_t fromBelow = std::int64_t{key} - below->key;
-  std::int64_t toAbove = std::int64_t{above->key} - key;
-  return fromBelow <= toAbove ? below : above;
-}
-
 // Number of nodes in the subtree; 0 for an empty link.
 template <TreeRecord N> std::int64_t countNodes(const N* n) {
   std::int64_t count = 0;

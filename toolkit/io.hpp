@@ -98,7 +98,10 @@ public:
     skipSpace();
     return true;
   }
-  // "%x": a signed hexadecimal integer, with an optional 0x or 0X prefix.
+  // "%x": a hexadecimal integer, with an optional sign and an optional 0x or
+  // 0X prefix. Any magnitude that fits 32 bits unsigned is read, negated when
+  // signed so, and its 32-bit pattern taken as two's complement: ffffffff is
+  // -1, 80000000 is -2147483648. A larger magnitude fails.
   bool readHex(std::int32_t& v) { return number(v, 16); }
 
   bool failed() const { return failed_; }
@@ -172,7 +175,7 @@ private:
     }
     // The magnitude is capped just above the largest one allowed, so that any
     // number of digits can be read without overflow.
-    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    const std::int64_t limit = base == 16 ? 4294967295LL : negative ? 2147483648LL : 2147483647LL;
     std::int64_t magnitude = 0;
     for (int d; (d = digitValue(c, base)) >= 0; c = peek()) {
       sawDigit = true;
@@ -184,7 +187,8 @@ private:
       failed_ = true;
       return false;
     }
-    v = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    // Modulo 2^32: the identity within signed 32 bits, two's complement beyond.
+    v = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -magnitude : magnitude));
     return true;
   }
   unsigned char buf_[1 << 16];

@@ -132,6 +132,18 @@ private:
   std::size_t inUse_ = 0;
 };
 
+// A new array of `n` plain values, uninitialised, that lives until the process
+// ends; ends the program with the common out-of-memory message when memory is
+// exhausted.
+template <class T> T* newArray(std::size_t n) {
+  static_assert(std::is_trivially_copyable_v<T>, "the array is plain heap memory");
+  void* items = n > static_cast<std::size_t>(-1) / sizeof(T)
+                    ? nullptr
+                    : std::malloc(n == 0 ? 1 : n * sizeof(T));
+  if (items == nullptr) outOfMemory();
+  return static_cast<T*>(items);
+}
+
 // A list of plain values that grows as needed; it is never sized from a
 // count that has not been checked against the data.
 template <class T> class Table {

@@ -26,6 +26,9 @@ constexpr std::int32_t balanceFactor(std::int32_t leftHeight, std::int32_t right
   return rightHeight - leftHeight;
 }
 
+// The larger of two heights.
+inline std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
 // Left rotation: the right child y of the node x in `link` takes x's place.
 // x must have a right child.
 template <TreeRecord N> void rotateLeft(N** link) {
