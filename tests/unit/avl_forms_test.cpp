@@ -82,15 +82,20 @@ template <class N> std::string factors(N* root) {
 // Each wiring inserts a key and gives the growth report: 1 when the tree grew
 // one level taller, 0 otherwise.
 
-// Height form, link-rewriting, its rebalancing step a routine of its own.
+// Height form, link-rewriting, with every step a routine of its own: height,
+// height recomputation, factor, rotations and the rebalancing step.
 struct HeightLinks {
   using Node = HeightSecond;
   fixture::Nodes<Node> nodes;
   Node* root = nullptr;
-  static void left(Node** l) { tk::height::rotateLeft(l); }
-  static void right(Node** l) { tk::height::rotateRight(l); }
+  static std::int32_t height(const Node* n) { return tk::height::of(n); }
+  static void renew(Node* n) { tk::height::update(n, height, tk::larger); }
+  static std::int32_t factor(const Node* n) { return tk::height::factor(n, height); }
+  static void left(Node** l) { tk::height::rotateLeft(l, renew); }
+  static void right(Node** l) { tk::height::rotateRight(l, renew); }
   static void rebalance(Node** l) {
-    tk::height::rebalance(l, {.rotateLeft = left, .rotateRight = right});
+    tk::height::rebalance(
+        l, {.rotateLeft = left, .rotateRight = right, .update = renew, .factor = factor});
   }
   std::int32_t insert(std::int32_t key) {
     return tk::height::insert(&root, key,
