@@ -5,19 +5,11 @@
 // differ only in how a rotation sets the factors of the two nodes it moves.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 
 #include "rotate.hpp"
 
 namespace tk::balance {
-
-// A search-tree record that also stores its balance factor.
-template <class N>
-concept Record = TreeRecord<N> && requires(N n) {
-  { n.balance } -> std::convertible_to<std::int32_t>;
-  n.balance = std::int32_t{0};
-};
 
 // A program's own routines for the steps of an insertion, by name. Each form
 // puts its own rotations where a program names none.
@@ -44,14 +36,14 @@ template <class N> struct Steps {
 //
 // The first rotation rewrites x's own left link, the second the link that
 // held x; the two set the factors of a, c and x.
-template <Record N> void rotateLeftRight(N** link, const Steps<N>& steps) {
+template <BalanceRecord N> void rotateLeftRight(N** link, const Steps<N>& steps) {
   if (steps.rotateLeftRight != nullptr) return steps.rotateLeftRight(link);
   steps.rotateLeft(&(*link)->left);
   steps.rotateRight(link);
 }
 
 // Right-left double rotation: mirror of the above.
-template <Record N> void rotateRightLeft(N** link, const Steps<N>& steps) {
+template <BalanceRecord N> void rotateRightLeft(N** link, const Steps<N>& steps) {
   if (steps.rotateRightLeft != nullptr) return steps.rotateRightLeft(link);
   steps.rotateRight(&(*link)->right);
   steps.rotateLeft(link);
@@ -70,7 +62,7 @@ template <Record N> void rotateRightLeft(N** link, const Steps<N>& steps) {
 // A child's factor of 0 cannot occur while the invariants hold; it goes to the
 // double rotation here (the height form's step, deciding by the same factor,
 // gives it the single one).
-template <Record N> std::int32_t rebalance(N** link, const Steps<N>& steps) {
+template <BalanceRecord N> std::int32_t rebalance(N** link, const Steps<N>& steps) {
   N* x = *link;
   if (x == nullptr) return 0;
   if (x->balance >= 2) {
@@ -97,7 +89,7 @@ template <Record N> std::int32_t rebalance(N** link, const Steps<N>& steps) {
 // goes where `policy` says; a key the policy turns away reports 0 and changes
 // nothing. Each node adds the report from its side to its factor, and the
 // rebalancing step runs on each node that the report changed and left nonzero.
-template <Equal policy, Record N, class Make>
+template <Equal policy, BalanceRecord N, class Make>
 std::int32_t insert(N** link, std::int32_t key, Make&& make, const Steps<N>& steps) {
   N* x = *link;
   if (x == nullptr) {

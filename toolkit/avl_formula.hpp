@@ -20,7 +20,7 @@ namespace tk::formula {
 // and by as much as a reaches below b. The factors are exact whenever they
 // were exact before, whatever they were (not only the cases insertion
 // produces); y's new factor needs x's, so x's comes first.
-template <balance::Record N> void rotateLeft(N** link) {
+template <BalanceRecord N> void rotateLeft(N** link) {
   N* x = *link;
   N* y = x->right;
   const std::int32_t X = x->balance, Y = y->balance;
@@ -30,7 +30,7 @@ template <balance::Record N> void rotateLeft(N** link) {
 }
 
 // Right rotation: mirror of the above (the left child y is lifted).
-template <balance::Record N> void rotateRight(N** link) {
+template <BalanceRecord N> void rotateRight(N** link) {
   N* x = *link;
   N* y = x->left;
   const std::int32_t X = x->balance, Y = y->balance;
@@ -40,19 +40,19 @@ template <balance::Record N> void rotateRight(N** link) {
 }
 
 // The steps a program names, with this form's rotations where it names none.
-template <balance::Record N> balance::Steps<N> completed(balance::Steps<N> steps) {
+template <BalanceRecord N> balance::Steps<N> completed(balance::Steps<N> steps) {
   if (steps.rotateLeft == nullptr) steps.rotateLeft = rotateLeft<N>;
   if (steps.rotateRight == nullptr) steps.rotateRight = rotateRight<N>;
   return steps;
 }
 
 // The rebalancing step of avl_balance.hpp.
-template <balance::Record N> std::int32_t rebalance(N** link, const balance::Steps<N>& steps = {}) {
+template <BalanceRecord N> std::int32_t rebalance(N** link, const balance::Steps<N>& steps = {}) {
   return balance::rebalance(link, completed(steps));
 }
 
 // The growth-report insertion of avl_balance.hpp; an equal key is not inserted.
-template <balance::Record N, class Make>
+template <BalanceRecord N, class Make>
 std::int32_t insert(N** link, std::int32_t key, Make&& make, const balance::Steps<N>& steps = {}) {
   return balance::insert<Equal::Ignored>(link, key, make, completed(steps));
 }

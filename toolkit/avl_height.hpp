@@ -9,7 +9,6 @@
 // differ by two, makes the single or double rotation that levels them.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <type_traits>
 
@@ -17,18 +16,12 @@
 
 namespace tk::height {
 
-template <class N>
-concept Record = TreeRecord<N> && requires(N n) {
-  { n.height } -> std::convertible_to<std::int32_t>;
-  n.height = std::int32_t{1};
-};
-
 // Height of a subtree, as stored; 0 for an empty link.
-template <Record N> std::int32_t of(const N* n) { return n == nullptr ? 0 : n->height; }
+template <HeightRecord N> std::int32_t of(const N* n) { return n == nullptr ? 0 : n->height; }
 
 // Makes the node's stored height 1 more than its taller child's, reading the
 // children's heights with `height` and taking the larger with `pick`.
-template <Record N>
+template <HeightRecord N>
 void update(N* n, std::int32_t (*height)(const N*) = of<N>,
             std::int32_t (*pick)(std::int32_t, std::int32_t) = larger) {
   n->height = 1 + pick(height(n->left), height(n->right));
@@ -36,7 +29,8 @@ void update(N* n, std::int32_t (*height)(const N*) = of<N>,
 
 // The node's balance factor, from the children's heights read with `height`;
 // 0 for an empty link.
-template <Record N> std::int32_t factor(const N* n, std::int32_t (*height)(const N*) = of<N>) {
+template <HeightRecord N>
+std::int32_t factor(const N* n, std::int32_t (*height)(const N*) = of<N>) {
   return n == nullptr ? 0 : balanceFactor(height(n->left), height(n->right));
 }
 
@@ -54,7 +48,8 @@ template <class Nodes> auto tryLeaf(Nodes& nodes, std::int32_t key) {
 // Left rotation of the node in `link`, the heights of the two nodes that moved
 // brought up to date by `renew` (when nullptr, `update` above): x first, since
 // x is now y's child (the diagram is in rotate.hpp).
-template <Record N> void rotateLeft(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
+template <HeightRecord N>
+void rotateLeft(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
   N* x = *link;
   tk::rotateLeft(link);
   renew != nullptr ? renew(x) : update(x);
@@ -62,7 +57,8 @@ template <Record N> void rotateLeft(N** link, std::type_identity_t<void (*)(N*)>
 }
 
 // Right rotation: mirror of the above.
-template <Record N> void rotateRight(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
+template <HeightRecord N>
+void rotateRight(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
   N* x = *link;
   tk::rotateRight(link);
   renew != nullptr ? renew(x) : update(x);
@@ -117,7 +113,8 @@ template <class N> struct Steps {
 // After the insertion of a new key the taller child is never level; a level
 // child gets the single rotation by its factor, and no rotation at all by the
 // new key's side, which cannot be told then.
-template <Record N> void rebalance(N** link, const Steps<N>& steps = {}, const N* added = nullptr) {
+template <HeightRecord N>
+void rebalance(N** link, const Steps<N>& steps = {}, const N* added = nullptr) {
   auto factorOf = [&](const N* x) { return steps.factor != nullptr ? steps.factor(x) : factor(x); };
   auto left = [&](N** l) {
     steps.rotateLeft != nullptr ? steps.rotateLeft(l) : rotateLeft(l, steps.update);
@@ -150,7 +147,7 @@ template <Record N> void rebalance(N** link, const Steps<N>& steps = {}, const N
 // taller than its child on the path: its height stays as it was and its sides
 // differ by at most one, so it and every node above would find nothing to
 // change. Gives whether the subtree in the link grew taller.
-template <Record N, class Make>
+template <HeightRecord N, class Make>
 bool insert(N** link, std::int32_t key, Make&& make, const Steps<N>& steps = {}) {
   const N* added = nullptr;
   auto down = [&](auto&& self, N** at) -> bool {

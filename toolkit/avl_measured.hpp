@@ -13,7 +13,7 @@ namespace tk::measured {
 
 // Height of a subtree, measured by walking all of it: 0 for an empty link, 1
 // for a leaf. `pick` chooses the larger of the two children's heights.
-template <balance::Record N>
+template <BalanceRecord N>
 std::int32_t height(const N* n, std::int32_t (*pick)(std::int32_t, std::int32_t) = larger) {
   if (n == nullptr) return 0;
   return 1 + pick(height(n->left, pick), height(n->right, pick));
@@ -21,15 +21,14 @@ std::int32_t height(const N* n, std::int32_t (*pick)(std::int32_t, std::int32_t)
 
 // Stores in `n` the factor its subtrees have now, measured with `measure`
 // (when nullptr, `height` above).
-template <balance::Record N> void remeasure(N* n, std::int32_t (*measure)(const N*)) {
+template <BalanceRecord N> void remeasure(N* n, std::int32_t (*measure)(const N*)) {
   if (measure == nullptr) measure = [](const N* s) { return height(s); };
   n->balance = balanceFactor(measure(n->left), measure(n->right));
 }
 
 // Left rotation of the node in `link`: both nodes that moved get their factors
 // measured again, on the rearranged tree; no other node's factor changes.
-template <balance::Record N>
-void rotateLeft(N** link, std::int32_t (*measure)(const N*) = nullptr) {
+template <BalanceRecord N> void rotateLeft(N** link, std::int32_t (*measure)(const N*) = nullptr) {
   N* x = *link;
   tk::rotateLeft(link);
   remeasure(x, measure);
@@ -37,8 +36,7 @@ void rotateLeft(N** link, std::int32_t (*measure)(const N*) = nullptr) {
 }
 
 // Right rotation: mirror of the above.
-template <balance::Record N>
-void rotateRight(N** link, std::int32_t (*measure)(const N*) = nullptr) {
+template <BalanceRecord N> void rotateRight(N** link, std::int32_t (*measure)(const N*) = nullptr) {
   N* x = *link;
   tk::rotateRight(link);
   remeasure(x, measure);
@@ -46,20 +44,20 @@ void rotateRight(N** link, std::int32_t (*measure)(const N*) = nullptr) {
 }
 
 // The steps a program names, with this form's rotations where it names none.
-template <balance::Record N> balance::Steps<N> completed(balance::Steps<N> steps) {
+template <BalanceRecord N> balance::Steps<N> completed(balance::Steps<N> steps) {
   if (steps.rotateLeft == nullptr) steps.rotateLeft = [](N** link) { rotateLeft(link); };
   if (steps.rotateRight == nullptr) steps.rotateRight = [](N** link) { rotateRight(link); };
   return steps;
 }
 
 // The rebalancing step of avl_balance.hpp.
-template <balance::Record N> std::int32_t rebalance(N** link, const balance::Steps<N>& steps = {}) {
+template <BalanceRecord N> std::int32_t rebalance(N** link, const balance::Steps<N>& steps = {}) {
   return balance::rebalance(link, completed(steps));
 }
 
 // The growth-report insertion of avl_balance.hpp; `policy` says where an equal
 // key goes.
-template <Equal policy, balance::Record N, class Make>
+template <Equal policy, BalanceRecord N, class Make>
 std::int32_t insert(N** link, std::int32_t key, Make&& make, const balance::Steps<N>& steps = {}) {
   return balance::insert<policy>(link, key, make, completed(steps));
 }

@@ -13,11 +13,26 @@
 //       b   c         a   b                    a   b               b   c
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "bst.hpp"
 
 namespace tk {
+
+// The records of the AVL forms: search-tree records that also store the height
+// of their subtree (avl_height.hpp) or their balance factor (avl_measured.hpp,
+// avl_formula.hpp), in any field order.
+template <class N>
+concept HeightRecord = TreeRecord<N> && requires(N n) {
+  { n.height } -> std::convertible_to<std::int32_t>;
+  n.height = std::int32_t{1};
+};
+template <class N>
+concept BalanceRecord = TreeRecord<N> && requires(N n) {
+  { n.balance } -> std::convertible_to<std::int32_t>;
+  n.balance = std::int32_t{0};
+};
 
 // The balance factor of a node in every AVL form: the height of its right
 // subtree minus the height of its left one (a leaf has height 1, an empty

@@ -115,4 +115,67 @@ inline RunResult runProgram(const RunOptions& opt) {
   return result;
 }
 
+// A program started with its standard input and output on pipes, for a test
+// that writes some input, waits for the answer, and only then writes more.
+class Conversation {
+public:
+  explicit Conversation(const std::string& program) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      close(toChild[0]);
+      close(toChild[1]);
+      close(fromChild[0]);
+      close(fromChild[1]);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+  Conversation(const Conversation&) = delete;
+  Conversation& operator=(const Conversation&) = delete;
+  ~Conversation() { finish(); }
+
+  // Writes `text` and gives what the program then writes, read until there
+  // are as many bytes as `expected` has or nothing more comes for a while.
+  std::string exchange(const std::string& text, const std::string& expected) {
+    std::string got;
+    if (in_ < 0 || write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      return got;
+    while (got.size() < expected.size()) {
+      pollfd p{out_, POLLIN, 0};
+      char buf[64];
+      if (poll(&p, 1, 10000) <= 0) break;
+      ssize_t r = read(out_, buf, sizeof buf);
+      if (r <= 0) break;
+      got.append(buf, static_cast<std::size_t>(r));
+    }
+    return got;
+  }
+  // Closes the pipes and waits for the program (killing it when `kill` is set);
+  // gives whether it exited with status 0.
+  bool finish(bool kill = false) {
+    if (pid_ <= 0) return false;
+    if (in_ >= 0) close(in_);
+    if (out_ >= 0) close(out_);
+    in_ = out_ = -1;
+    if (kill) ::kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+};
+
 } // namespace e2e

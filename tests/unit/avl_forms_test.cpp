@@ -54,7 +54,7 @@ struct FactorLast {
 
 // The stored factor of a node, or the one its stored heights give.
 template <class N> std::int32_t storedFactor(const N* n) {
-  if constexpr (tk::height::Record<N>)
+  if constexpr (tk::HeightRecord<N>)
     return tk::height::factor(n);
   else
     return n->balance;
@@ -62,7 +62,7 @@ template <class N> std::int32_t storedFactor(const N* n) {
 
 // Every stored height or factor must be what the checker measures.
 template <class N> std::string storedValuesExact(const N* n, int l, int r) {
-  if constexpr (tk::height::Record<N>) {
+  if constexpr (tk::HeightRecord<N>) {
     if (n->height != 1 + std::max(l, r)) return "stored height " + std::to_string(n->height);
   } else if (n->balance != r - l) {
     return "stored factor " + std::to_string(n->balance);
