@@ -33,14 +33,13 @@ struct RunResult {
   double seconds = 0;
 };
 
-inline RunResult runProgram(const RunOptions& opt) {
-  RunResult result;
+// Starts `argv` with its standard input and output on pipes, under an
+// address-space limit when `addressLimit` is not 0. Gives the process, or -1
+// when no pipe could be made; `in` and `out` are the parent's ends.
+inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
+                            int& in, int& out) {
   int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-    result.output = "pipe failed";
-    return result;
-  }
-  auto start = std::chrono::steady_clock::now();
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
@@ -49,25 +48,39 @@ inline RunResult runProgram(const RunOptions& opt) {
     close(toChild[1]);
     close(fromChild[0]);
     close(fromChild[1]);
-    if (opt.addressLimit != 0) {
-      rlimit lim{opt.addressLimit, opt.addressLimit};
+    if (addressLimit != 0) {
+      rlimit lim{addressLimit, addressLimit};
       setrlimit(RLIMIT_AS, &lim);
     }
     std::vector<char*> args;
-    for (const auto& a : opt.argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
-  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+  in = toChild[1];
+  out = fromChild[0];
+  return pid;
+}
+
+inline RunResult runProgram(const RunOptions& opt) {
+  RunResult result;
+  auto start = std::chrono::steady_clock::now();
+  int in = -1, out = -1;
+  pid_t pid = startWithPipes(opt.argv, opt.addressLimit, in, out);
+  if (pid < 0) {
+    result.output = "pipe failed";
+    return result;
+  }
+  fcntl(in, F_SETFL, O_NONBLOCK);
   std::signal(SIGPIPE, SIG_IGN);
 
   std::size_t written = 0;
   bool inputOpen = true;
   if (opt.input.empty() && !opt.keepInputOpen) {
-    close(toChild[1]);
+    close(in);
     inputOpen = false;
   }
   char buf[1 << 16];
@@ -81,32 +94,32 @@ inline RunResult runProgram(const RunOptions& opt) {
     }
     pollfd fds[2];
     int nfds = 0;
-    fds[nfds++] = {fromChild[0], POLLIN, 0};
+    fds[nfds++] = {out, POLLIN, 0};
     bool wantWrite = inputOpen && written < opt.input.size();
-    if (wantWrite) fds[nfds++] = {toChild[1], POLLOUT, 0};
+    if (wantWrite) fds[nfds++] = {in, POLLOUT, 0};
     int ready = poll(fds, static_cast<nfds_t>(nfds), 100);
     if (ready < 0 && errno != EINTR) break;
     if (wantWrite && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      ssize_t w = write(toChild[1], opt.input.data() + written, opt.input.size() - written);
+      ssize_t w = write(in, opt.input.data() + written, opt.input.size() - written);
       if (w > 0)
         written += static_cast<std::size_t>(w);
       else if (w < 0 && errno != EAGAIN && errno != EINTR)
         written = opt.input.size();
       if (written == opt.input.size() && !opt.keepInputOpen) {
-        close(toChild[1]);
+        close(in);
         inputOpen = false;
       }
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      ssize_t r = read(fromChild[0], buf, sizeof buf);
+      ssize_t r = read(out, buf, sizeof buf);
       if (r > 0)
         result.output.append(buf, static_cast<std::size_t>(r));
       else if (r == 0)
         break;
     }
   }
-  if (inputOpen) close(toChild[1]);
-  close(fromChild[0]);
+  if (inputOpen) close(in);
+  close(out);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -120,23 +133,7 @@ inline RunResult runProgram(const RunOptions& opt) {
 class Conversation {
 public:
   explicit Conversation(const std::string& program) {
-    int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(toChild[0], 0);
-      dup2(fromChild[1], 1);
-      close(toChild[0]);
-      close(toChild[1]);
-      close(fromChild[0]);
-      close(fromChild[1]);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    in_ = toChild[1];
-    out_ = fromChild[0];
+    pid_ = startWithPipes({program}, 0, in_, out_);
     std::signal(SIGPIPE, SIG_IGN);
   }
   Conversation(const Conversation&) = delete;
