@@ -15,5 +15,5 @@ foreach(name IN LISTS SUITE_OBJECT_MODULES)
     COMMAND_EXPAND_LISTS
     COMMENT "Object module ${name}-obj.o")
   add_custom_target(${name}-obj ALL DEPENDS ${object})
-  install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT programs)
 endforeach()

@@ -8,6 +8,7 @@
 
 #include "toolkit/avl_formula.hpp"
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -68,8 +69,21 @@ void oslobodi(Cvor** L) {
   tk::releaseTree(L, [](Cvor* n) { cvorovi.release(n); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"avl-inorder", R"(
+The distinct measurements in ascending order.
+Reads measurements up to the first 0 into an AVL tree, prints its keys, each
+followed by a space, then a line end, and releases the tree. When memory runs
+out it prints "greska pri alokaciji" ("allocation error") and ends with
+status 1.
+Example: echo 10 20 30 25 15 20 -4 0 | avl-inorder
+  prints "-4 10 15 20 25 30 ".
+Cost: logarithmic per measurement; 10^6 measurements take about a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   Cvor* koren = nullptr;
   kreirajStablo(&koren);
   ispisiStablo(koren);

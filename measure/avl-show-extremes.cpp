@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/memory.hpp"
 
@@ -70,8 +71,23 @@ std::int32_t* krajnjaVrednost(const std::int32_t* koreni, std::size_t count) {
   return odgovori;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"avl-show-extremes", R"(
+Draws the AVL tree of the measurements sideways with a space after each key,
+then, for the root key noted after each measurement, the nearest root key
+noted before it (0 for the first), each followed by a space, with no line end.
+Reads measurements up to the first 0; every number is read with the white
+space after it, so the 0 takes effect once something other than white space,
+or the end of input, follows it.
+Example: echo 1 2 3 4 5 6 7 0 | avl-show-extremes
+  draws the tree, then prints "0 1 1 2 2 2 4 ".
+Slow by design: every noted root key is compared with all those before it, so
+a list costs time quadratic in its length.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> koreni;
   std::int32_t x;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -69,8 +70,22 @@ void vizual(const BalanceNode* n, std::int32_t dubina) {
       [](std::int32_t key) { tk::out.put(key); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"avl-show", R"(
+Draws the AVL tree of the measurements sideways.
+Reads measurements up to the first 0. The root stands at the left margin, each
+level one tab further in, larger keys above smaller ones, and every empty link
+is drawn as "~". When memory runs out for a node it prints "Greska pri
+alokaciji memorije" ("error in memory allocation"), skips that measurement and
+ends with status 1.
+Example: echo 5 3 8 4 0 | avl-show   draws 5 at the margin, 8 and 3 one tab
+in, 4 two tabs in.
+Cost: logarithmic per measurement; 10^6 measurements take about a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
   vizual(koren, 0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -43,8 +44,18 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
   return tk::measured::insert<tk::Equal::Ignored>(link, x, noviCvor, {.rebalance = sredi});
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"avl-silent", R"(
+Builds the AVL tree of the measurements and prints nothing (for timing the
+insertion).
+Reads measurements up to the first 0.
+Example: echo 10 20 30 0 | avl-silent   prints nothing.
+Cost: logarithmic per measurement; 10^6 measurements take about a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
   return 0;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "toolkit/avl_height.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -93,8 +94,22 @@ std::int32_t izracunaj(const std::int32_t* niz, std::size_t n, std::int32_t x) {
   return kandidat;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-capped", R"(
+For each measurement, the nearest earlier one strictly less than 10000 away.
+Reads measurements up to the first 0. Once the whole list is read it scans, for
+each measurement, the list of those before it, and prints in input order each
+answer followed by a space, then a line end: 0 for the first measurement, -1
+when no earlier one is near enough, and the smaller of two equally near ones.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-capped
+  prints "0 10 20 20 10 20 10 ".
+Slow by design: every answer scans every earlier measurement, so a list costs
+time quadratic in its length.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::Table<std::int32_t> niz;
   tk::readZeroTerminatedList([&](std::int32_t x) {

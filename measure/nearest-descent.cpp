@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_height.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -87,8 +88,21 @@ std::int32_t nadji(const HeightNode* koren, std::int32_t x) {
   return kandidat;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-descent", R"(
+For each measurement, the nearest measurement read before it.
+Reads measurements up to the first 0. Each answer (0 when there is no earlier
+one) comes from one descent of an AVL tree of the earlier measurements and is
+printed, followed by two spaces, as soon as its measurement has been read; a
+line end ends the output.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-descent
+  prints "0  10  20  20  20  20  10  ".
+Cost: logarithmic per measurement; 10^6 measurements take about a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     tk::out.print(nadji(koren, x), "  ");

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -59,8 +60,21 @@ BalanceNode* nadji(BalanceNode* n, std::int32_t x) {
   return nadji(n->left, x);
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-lines", R"(
+For each measurement, the nearest measurement read before it, one per line.
+Reads measurements up to the first 0. Each answer (0 for the first) stands on a
+line of its own; of two equally near, the one nearer the root of the AVL tree
+of the earlier measurements is given.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-lines
+  prints 0, 10, 20, 20, 20, 20, 10 on seven lines.
+Slow by design: each measurement is looked for by a walk over every node, so a
+list costs time quadratic in the number of distinct measurements.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     // Above every distance two 32-bit measurements can have.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -66,8 +67,21 @@ void izlaz(const BalanceNode*, const tk::Table<std::int32_t>& niz, std::size_t n
   }
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-list", R"(
+For each measurement, the nearest measurement read before it, found by scanning
+the list of all earlier measurements.
+Reads measurements up to the first 0. Prints each answer (0 for the first; of
+two equally near, the smaller) followed by a space, with no line end.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-list
+  prints "0 10 20 20 10 20 10 ".
+Slow by design: every answer scans every earlier measurement, so a list costs
+time quadratic in its length.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> niz;
   std::size_t n = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_formula.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -62,8 +63,21 @@ void najblizeMerenje(const Cvor* cvor, std::int32_t x, const Cvor** najbolji) {
     *najbolji = cvor;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"nearest-traverse", R"(
+For each measurement, the nearest measurement read before it, found by
+visiting every node of an AVL tree of the earlier ones.
+Reads measurements up to the first 0. Prints each answer (0 for the first; of
+two equally near, the smaller) followed by a space, then a line end.
+Example: echo 10 20 30 25 15 20 -4 0 | nearest-traverse
+  prints "0 10 20 20 10 20 10 ".
+Slow by design: every answer visits every node, so a list costs time quadratic
+in the number of distinct measurements.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   Cvor* koren = nullptr;
   const Cvor* najbolji = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -19,8 +20,17 @@ static tk::NodePool<BalanceNode> cvorovi;
 // A new leaf with factor 0 and both links empty.
 BalanceNode* kreiraj(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"node-silent", R"(
+Makes one node per measurement, links none of them, and prints nothing.
+Reads measurements up to the first 0.
+Example: echo 10 20 30 0 | node-silent   prints nothing.
+Cost: constant per measurement.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   tk::readZeroTerminatedList([](std::int32_t x) { kreiraj(x); });
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_height.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -106,8 +107,25 @@ HeightNode* zabeleziPojavu(HeightNode*& koren, std::int32_t x) {
   return cvor;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"occurrence-gaps", R"(
+For each measurement after the first, its gap to the smallest measurement so
+far, with occurrence counts.
+Reads a first measurement, whatever its value (0 included), then measurements
+up to the next 0. Each answer is the smallest of 0, the smallest measurement so
+far minus this one, and, for a repeat, the measurement itself. Prints "0 " for
+the first measurement, then every answer followed by a space, with no line
+end; a list of the first measurement alone (or none) prints just a line end.
+Example: echo 10 20 30 25 15 20 -4 0 | occurrence-gaps
+  prints "0 -10 -20 -15 -5 -10 0 ".
+Slow by design: each measurement is found, and its gap taken, by visiting every
+node of the tree, so a list costs time proportional to its length times the
+number of distinct measurements.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::Table<std::int64_t> odgovori;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -60,8 +61,21 @@ void formiraj(BalanceNode** koren, tk::Table<std::int32_t>& razliciti) {
   if (prazna) tk::out.put('\n');
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"unique-five", R"(
+The first five distinct measurements, in the order of their first occurrence.
+Reads measurements up to the first 0 and prints the first five distinct ones
+(fewer when fewer were read), each followed by a space, with no line end; an
+empty list prints a lone line end.
+Example: echo 10 20 30 25 15 20 -4 0 | unique-five   prints "10 20 30 25 15 ".
+Slow by design: each measurement is looked for by a walk over every node of the
+tree of distinct ones, so a list costs time quadratic in the number of
+distinct measurements, even though only five are printed.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> razliciti;
   formiraj(&koren, razliciti);

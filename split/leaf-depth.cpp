@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -58,8 +59,23 @@ TreeNode* funk(TreeNode* cvor, std::int32_t& dubina, tk::Table<std::int32_t>& kl
   return cvor;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"leaf-depth", R"(
+Draws the tree sideways, then reports its deepest leaves.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right). After the drawing (root at the left margin, one tab per
+level, larger keys above smaller ones, "~" for an empty link) it prints the
+depth of the deepest leaves (the root is at 0; -1 for an empty tree), a space
+and a line end, then their keys, last found first, with no separator and no
+line end.
+Example: echo 7 4 2 6 1 3 5 7 | leaf-depth   ends with "2 " and "7531".
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   VP(koren, 0);

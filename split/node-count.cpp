@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -32,8 +33,23 @@ std::int32_t maks(std::int32_t a, std::int32_t b, std::int32_t c) {
   return b > c ? b : c;
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"node-count", R"(
+How many nodes the tree holds.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right, so every key read is a node). Prints "Broj cvorova je: "
+("the number of nodes is") and the count, then the fixed check "Maks: 3" (the
+largest of 1, 2 and 3), then a line end and "Kraj programa" ("end of the
+program"), with no line end after it.
+Example: echo 5 3 1 4 1 5 | node-count   prints "Broj cvorova je: 5Maks: 3" and
+"Kraj programa".
+Slow by design: sorted keys build a chain, so sorted input costs time quadratic
+in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   tk::out.print("Broj cvorova je: ", izbroj(koren));

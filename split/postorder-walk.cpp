@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -55,8 +56,21 @@ std::int32_t iskljuciCvor(const TreeNode* cvor, std::int32_t n) {
   return static_cast<std::int32_t>(najveci);
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"postorder-walk", R"(
+Draws the tree sideways, then lists its keys in post-order and ends the line
+with the smallest largest piece left by cutting out one node.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
+ignored). The drawing has the root at the left margin, one tab per level,
+larger keys above smaller ones and "~" for every empty link.
+Example: echo 3 2 1 3 | postorder-walk   ends with the line "1 3 2 1".
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   vizuelniPrikaz(koren, 0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -61,8 +62,22 @@ std::int64_t removeNode(const TreeNode* node) {
   return remaining(node, [](const TreeNode* n) { tk::out.print(n->key, ' '); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"prune-report", R"(
+Draws the tree sideways, then prunes it bottom-up: walking in post-order, every
+node with at least two remaining nodes below it is pruned.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the left). The drawing indents five spaces per level. Prints how many
+nodes remain (after a lone root as "01"), then the pruned keys, each followed
+by a space, and a line end.
+Example: echo 7 4 2 6 1 3 5 7 | prune-report   ends with "4" and "2 6 4 ".
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 2 GB).
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* root = form();
   printTree(root, 0);
   tk::out.put('\n');

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 #include "toolkit/walks.hpp"
@@ -44,8 +45,22 @@ void iskljucivanje(TreeNode* koren, tk::Table<std::int32_t>& kljucevi, std::int3
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"split-branching", R"(
+The biggest child subtree among the nodes with two children.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right). Prints the size of the largest child subtree of a node with
+two children (0 when there is none), then the keys of all nodes with two
+children, in post-order, one per line.
+Example: echo 7 4 2 6 1 3 5 7 | split-branching
+  prints 3, 2, 6 and 4 on four lines.
+Slow by design: sorted keys build a chain, so sorted input costs time quadratic
+in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -54,8 +55,22 @@ void vrednosti(TreeNode* koren, std::int32_t n, tk::Table<std::int32_t>& delovi,
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"split-report", R"(
+Which node, cut out of the tree, leaves the largest remaining piece smallest?
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
+ignored). Cutting out a node leaves its left subtree, its right subtree and the
+rest of the tree above it; its largest piece is the biggest of the three.
+Prints the smallest largest piece on one line, then the keys of the nodes that
+reach it, ascending, each followed by a space, and a line end.
+Example: echo 7 4 2 6 1 3 5 7 | split-report   prints "3" and "4 ".
+Slow by design: subtrees are counted again for every node, and sorted keys
+build a chain, so sorted input costs time quadratic in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { dodajCvor(&koren, key); });
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 #include "toolkit/walks.hpp"
@@ -63,8 +64,22 @@ void _cvoroZaIskljucivanje(TreeNode* cvor, std::int32_t vrednost, const TreeNode
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"split-scan", R"(
+The split question, node by node, with every piece counted afresh.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right). Prints the smallest positive largest piece (0 when none is
+positive) on one line, then, in pre-order, the keys of the nodes whose own
+subtree gives the same value, each followed by a space, with no line end.
+Example: echo 4 10 5 15 12 | split-scan   prints "2" and "10 15 ".
+Slow by design: every piece of every node is counted from the root, and every
+node's subtree is scanned again: quadratic in N on random keys, and cubic on
+sorted keys (a chain), where 2000 keys already take seconds.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
 

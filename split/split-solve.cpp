@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 #include "toolkit/walks.hpp"
@@ -59,8 +60,22 @@ void inorder(TreeNode* node, std::int64_t minimum) {
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"split-solve", R"(
+Which node, cut out of the tree, leaves the largest remaining piece smallest,
+answered by counting every piece in the tree (the piece above a node by a
+count from the root that stops at the node).
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
+ignored). Prints the smallest largest piece on one line, then the keys of the
+nodes that reach it, ascending, each followed by a space, with no line end.
+Example: echo 4 10 5 15 12 | split-solve   prints "2" and "10 15 ".
+Slow by design: every node counts from the root, so any input costs time
+quadratic in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* root = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { root = insert(root, key); });
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 #include "toolkit/walks.hpp"
@@ -55,8 +56,21 @@ void iskljuci(TreeNode* koren, std::int64_t& minimum, tk::Table<std::int32_t>& r
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"split-twochild", R"(
+The split question asked of the nodes with two children only.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right). Prints the smallest largest piece among the nodes with two
+children (-1 when there is none), then the keys of those nodes that reach it,
+in post-order, each followed by a space, and a line end.
+Example: echo 6 8 15 11 17 3 1 | split-twochild   prints "3" and "15 8 ".
+Slow by design: subtrees are counted again for every node, and sorted keys
+build a chain, so sorted input costs time quadratic in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = ubaci(koren, key); });
 

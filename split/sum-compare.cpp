@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 #include "toolkit/walks.hpp"
@@ -38,8 +39,21 @@ void pronadji(TreeNode* koren) {
   });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"sum-compare", R"(
+The nodes whose left subtree sums below their right subtree.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key
+goes to the right). Prints, in pre-order, the key of every node whose left
+subtree holds a smaller sum of keys than its right subtree (an empty subtree
+sums to 0; sums are exact), each followed by a space, and a line end.
+Example: echo 3 0 -5 -1 | sum-compare   prints "0 ".
+Slow by design: sums are computed again for every node, and sorted keys build
+a chain, so sorted input costs time quadratic in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodajUStablo(&koren, key); });
   pronadji(koren);

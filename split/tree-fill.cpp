@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/io.hpp"
 #include "toolkit/memory.hpp"
 
@@ -24,8 +25,19 @@ TreeNode* kreiraj(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key)
 // Filling insertion through the address of the root link.
 void dodaj(TreeNode** koren, std::int32_t key) { tk::fillAt(koren, key, kreiraj); }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"tree-fill", R"(
+Builds a tree without comparing keys and prints nothing.
+Reads numbers up to the first 0, the first one in hexadecimal (an optional 0x,
+digits and the letters a to f) and the rest in decimal. The keys fill the tree
+level by level, so it stays balanced whatever their order.
+Example: echo ff 3 8 0 | tree-fill   prints nothing.
+Cost: linear in the number of keys; 10^6 keys take a quarter of a second.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t broj;
   bool procitan = tk::in.readHex(broj);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -29,8 +30,20 @@ void ispisstabla(TreeNode* koren) {
   tk::inOrder(koren, [](const TreeNode* cvor) { tk::out.print(cvor->key, ' '); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"tree-inorder", R"(
+The distinct keys in ascending order.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
+ignored), and prints every key followed by a space, smallest first, with no
+line end.
+Example: echo 5 3 1 4 1 5 | tree-inorder   prints "1 3 4 5 ".
+Slow by design: sorted keys build a chain, so sorted input costs time quadratic
+in N.
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   ispisstabla(koren);

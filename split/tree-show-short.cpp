@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/io.hpp"
 #include "toolkit/memory.hpp"
@@ -37,8 +38,21 @@ void prikaz(const TreeNode* cvor, std::int32_t dubina) {
       [](std::int32_t key) { tk::out.print(key, '\n'); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"tree-show-short", R"(
+Draws the tree sideways with every key and every "~" on a line of its own.
+Reads a count N, then only N - 1 keys, into an unbalanced search tree (a
+repeated key goes to the right). Every number is read with the white space
+after it, so each read waits for the next number or the end of input.
+Example: echo 3 2 1 3 | tree-show-short
+  draws 2 with 1 below it; the 3 is not read.
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = 0;
   tk::in.readIntWs(n);

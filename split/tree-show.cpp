@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
+#include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -47,8 +48,24 @@ void vizual(const TreeNode* cvor, std::int32_t dubina) {
       [](std::int32_t key) { tk::out.put(key); });
 }
 
-int main(int, char** argv) {
+// What --help prints.
+static constexpr tk::Usage usage{"tree-show", R"(
+Draws the tree sideways, nothing else.
+Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
+ignored). The root stands at the left margin, each level one tab further in,
+larger keys above smaller ones, and every empty link is drawn as "~". No line
+end follows a key, so a "~" after a key on the same line belongs to the next
+link drawn. When memory runs out it prints "Greska pri alokaciji memorije"
+("error in memory allocation") for each key it leaves out, and ends with
+status 1.
+Example: echo 4 5 3 8 4 | tree-show   draws 8 above 5 above 4 above 3.
+Slow by design: sorted keys build a chain, which costs time quadratic in N and
+draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
+)"};
+
+int main(int argc, char** argv) {
   tk::prepareProcess(argv);
+  tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   vizual(koren, 0);

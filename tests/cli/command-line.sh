@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The command line of each program: --help and -h print its usage on standard
+# output and exit 0, --version prints the suite's version; any other argument
+# gets one line on standard error and changes nothing else, neither the output
+# nor the exit status of the program's example.
+#   command-line.sh BIN-DIR EXAMPLES-DIR VERSION PROGRAM...
+set -uo pipefail
+bin=$1 examples=$2 version=$3
+shift 3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=()
+fail() {
+  echo "FAIL $1: $2"
+  [[ " ${failed[*]} " == *" $1 "* ]] || failed+=("$1")
+}
+
+for p in "$@"; do
+  prog=$bin/$p
+
+  "$prog" --help </dev/null >"$tmp/help" 2>"$tmp/help-err"
+  status=$?
+  [ "$status" = 0 ] || fail "$p" "--help exits with status $status"
+  [ -s "$tmp/help-err" ] && fail "$p" "--help writes to standard error"
+  [ "$(head -n 1 "$tmp/help")" = "Usage: $p < INPUT-FILE" ] || fail "$p" "--help starts with '$(head -n 1 "$tmp/help")'"
+  grep -q "^Example: echo .* | $p" "$tmp/help" || fail "$p" "--help shows no example"
+  grep -qE '^(Slow by design|Cost):' "$tmp/help" || fail "$p" "--help says nothing of the cost"
+  "$prog" -h </dev/null >"$tmp/h"
+  cmp -s "$tmp/help" "$tmp/h" || fail "$p" "-h prints something else than --help"
+  # --help comes first, wherever it stands, and nothing is read.
+  "$prog" data.txt --version --help <"$examples/$p.txt" >"$tmp/h" 2>"$tmp/help-err"
+  cmp -s "$tmp/help" "$tmp/h" || fail "$p" "--help after other arguments prints something else"
+  [ -s "$tmp/help-err" ] && fail "$p" "--help after other arguments writes to standard error"
+
+  version_line=$("$prog" --version </dev/null)
+  [ "$version_line" = "$p (tree suite) $version" ] || fail "$p" "--version prints '$version_line'"
+
+  "$prog" <"$examples/$p.txt" >"$tmp/plain" 2>"$tmp/plain-err"
+  plain_status=$?
+  [ -s "$tmp/plain-err" ] && fail "$p" "writes to standard error without arguments"
+  "$prog" data.txt -x <"$examples/$p.txt" >"$tmp/args" 2>"$tmp/args-err"
+  args_status=$?
+  cmp -s "$tmp/plain" "$tmp/args" || fail "$p" "ignored arguments change the output"
+  [ "$plain_status" = "$args_status" ] || fail "$p" "ignored arguments change the status"
+  printf "%s: ignoring 'data.txt': this program reads standard input, e.g. %s < data.txt\n" \
+    "$p" "$p" >"$tmp/expected-err"
+  printf "%s: ignoring '-x': not an option of this program (see %s --help)\n" "$p" "$p" \
+    >>"$tmp/expected-err"
+  cmp -s "$tmp/expected-err" "$tmp/args-err" || fail "$p" "ignored arguments are reported as '$(cat "$tmp/args-err")'"
+done
+
+echo "$(($# - ${#failed[@]})) programs passed, ${#failed[@]} failed"
+[ "${#failed[@]}" = 0 ]

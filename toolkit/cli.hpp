@@ -1,0 +1,89 @@
+// The command line of a program. Every program reads standard input only; on
+// its command line it understands --help (or -h), which prints the program's
+// usage on standard output, and --version. Any other argument is named on
+// standard error as ignored, one line each, and the program then runs exactly
+// as if it had not been given. Without arguments nothing is printed here.
+#pragma once
+
+#include <cstring>
+
+#include "io.hpp"
+
+namespace tk {
+
+// The version of the suite: the one place it is written. The build reads it
+// from this line for the project and its packages.
+inline constexpr char suiteVersion[] = "1.0.0";
+
+// What a program tells about itself: its name as typed in the shell, and its
+// usage text (what it reads, what it prints, an example, where it is slow by
+// design), each line ending with a line end.
+struct Usage {
+  const char* name;
+  const char* text;
+};
+
+namespace detail {
+// Standard error is unbuffered: each piece is written at once, and a piece
+// that cannot be written is dropped.
+inline void writeError(const char* s) {
+  std::size_t left = std::strlen(s);
+  while (left > 0) {
+#if defined(_WIN32)
+    long w = _write(2, s, static_cast<unsigned>(left));
+#else
+    long w = ::write(2, s, left);
+#endif
+    if (w > 0) {
+      s += w;
+      left -= static_cast<std::size_t>(w);
+    } else if (!(w < 0 && errno == EINTR)) {
+      return;
+    }
+  }
+}
+
+inline bool isArgument(const char* arg, const char* a, const char* b = nullptr) {
+  return std::strcmp(arg, a) == 0 || (b != nullptr && std::strcmp(arg, b) == 0);
+}
+} // namespace detail
+
+// Handles the arguments of `main`: --help or -h anywhere prints the usage and
+// ends the run with status 0, otherwise --version anywhere prints the version
+// and does the same; every other argument gets its line on standard error.
+inline void commandLine(int argc, char** argv, const Usage& usage) {
+  for (int i = 1; i < argc; ++i) {
+    if (!detail::isArgument(argv[i], "--help", "-h")) continue;
+    out.print("Usage: ", usage.name, " < INPUT-FILE\n       ", usage.name, " --help | --version\n",
+              usage.text,
+              "\nNumbers are separated by white space. A list ends early at the end of the input\n"
+              "or at anything that is not a signed 32-bit number.\n"
+              "Options: -h, --help  print this text; --version  print the suite's version.\n"
+              "Any other argument is ignored: the input comes from standard input only.\n");
+    exitWith(0);
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (!detail::isArgument(argv[i], "--version")) continue;
+    out.print(usage.name, " (tree suite) ", suiteVersion, "\n");
+    exitWith(0);
+  }
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    detail::writeError(usage.name);
+    detail::writeError(": ignoring '");
+    detail::writeError(arg);
+    if (arg[0] == '-' && arg[1] != '\0') {
+      detail::writeError("': not an option of this program (see ");
+      detail::writeError(usage.name);
+      detail::writeError(" --help)\n");
+    } else {
+      detail::writeError("': this program reads standard input, e.g. ");
+      detail::writeError(usage.name);
+      detail::writeError(" < ");
+      detail::writeError(arg);
+      detail::writeError("\n");
+    }
+  }
+}
+
+} // namespace tk
