@@ -1,7 +1,10 @@
 # Relocatable object modules: nearest-list and unique-five compiled from the
-# same sources, with the same flags as the programs, into bin/NAME-obj.o
-# (tests/CMakeLists.txt links each into a program and runs its cases).
+# same sources, with the same flags as the programs, into bin/NAME-obj.o.
+# For the tests (tests/CMakeLists.txt) each is also linked by the C++ compiler
+# alone into objbin/NAME (normal builds only), here, beside the rule that
+# makes the object.
 set(SUITE_OBJECT_MODULES nearest-list unique-five)
+set(SUITE_OBJBIN ${CMAKE_BINARY_DIR}/objbin)
 
 foreach(name IN LISTS SUITE_OBJECT_MODULES)
   add_library(${name}-obj-compile OBJECT ${CMAKE_SOURCE_DIR}/measure/${name}.cpp)
@@ -16,4 +19,14 @@ foreach(name IN LISTS SUITE_OBJECT_MODULES)
     COMMENT "Object module ${name}-obj.o")
   add_custom_target(${name}-obj ALL DEPENDS ${object})
   install(FILES ${object} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT programs)
+  if(BUILD_TESTING AND NOT SUITE_SANITIZE)
+    set(linked ${SUITE_OBJBIN}/${name})
+    add_custom_command(
+      OUTPUT ${linked}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_OBJBIN}
+      COMMAND ${CMAKE_CXX_COMPILER} ${object} -o ${linked}
+      DEPENDS ${object}
+      COMMENT "Linking ${name}-obj.o into objbin/${name}")
+    add_custom_target(${name}-obj-linked ALL DEPENDS ${linked})
+  endif()
 endforeach()
