@@ -39,8 +39,8 @@ static void right(BalanceNode** link) {
   tk::measured::rotateRight(link, measure);
 }
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   BalanceNode* root = nullptr;
   long long n = 0;
   tk::readZeroTerminatedList([&](std::int32_t x) {

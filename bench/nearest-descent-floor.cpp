@@ -6,8 +6,8 @@
 #include "toolkit/lists.hpp"
 #include "toolkit/process.hpp"
 
-int main(int, char** argv) {
-  tk::prepareProcess(argv);
+int main() {
+  tk::prepareProcess();
   tk::readZeroTerminatedList([](std::int32_t x) { tk::out.print(x, "  "); });
   tk::out.put('\n');
   return 0;

@@ -43,7 +43,7 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
 void razmak(std::int32_t n) { tk::out.repeat('\t', n); }
 
 // Sideways display: the tab display, each key followed by a space.
-void vizuelniPrikaz(const BalanceNode* n, std::int32_t dubina) {
+void vizuelniPrikaz(BalanceNode* n, std::int32_t dubina) {
   tk::drawSideways(n, dubina, razmak, [](std::int32_t key) { tk::out.print(key, ' '); });
 }
 
@@ -86,7 +86,7 @@ a list costs time quadratic in its length.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> koreni;

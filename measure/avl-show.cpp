@@ -64,7 +64,7 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
 void razmak(std::int32_t n, char c) { tk::out.repeat(c, n); }
 
 // Sideways display: the tab display, each key printed with no space after it.
-void vizual(const BalanceNode* n, std::int32_t dubina) {
+void vizual(BalanceNode* n, std::int32_t dubina) {
   tk::drawSideways(
       n, dubina, [](std::int32_t d) { razmak(d, '\t'); },
       [](std::int32_t key) { tk::out.put(key); });
@@ -84,7 +84,7 @@ Cost: logarithmic per measurement; 10^6 measurements take about a second.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });

@@ -80,7 +80,7 @@ time quadratic in its length.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> niz;

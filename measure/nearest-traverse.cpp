@@ -76,7 +76,7 @@ in the number of distinct measurements.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   Cvor* koren = nullptr;
   const Cvor* najbolji = nullptr;

@@ -13,6 +13,7 @@
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/walk_stack.hpp"
 
 struct TreeNode {
   std::int32_t key;
@@ -33,7 +34,7 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
 
 // Tab display, every key on a line of its own followed by one space.
-void VP(const TreeNode* cvor, std::int32_t dubina) {
+void VP(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(
       cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
       [](std::int32_t key) { tk::out.print(key, " \n"); });
@@ -42,21 +43,38 @@ void VP(const TreeNode* cvor, std::int32_t dubina) {
 // Visits the leaves, left child before right, with the steps taken to reach
 // each: the deepest so far set `dubina` and restart `kljucevi`, one as deep is
 // recorded after them, a shallower one is passed over. Gives back the link.
+// The right children still to visit wait on the walk's stack with their steps.
 TreeNode* funk(TreeNode* cvor, std::int32_t& dubina, tk::Table<std::int32_t>& kljucevi,
                std::int32_t levo, std::int32_t desno) {
-  if (cvor == nullptr) return cvor;
-  if (cvor->left == nullptr && cvor->right == nullptr) {
-    std::int32_t mera = levo + desno;
-    if (mera > dubina) {
-      dubina = mera;
-      kljucevi.clear();
+  struct Korak {
+    TreeNode* cvor;
+    std::int32_t levo, desno;
+  };
+  tk::WalkStack<Korak>::Local mesta;
+  tk::WalkStack<Korak> desni(mesta);
+  Korak k{cvor, levo, desno};
+  for (;;) {
+    while (k.cvor != nullptr) {
+      TreeNode* n = k.cvor;
+      if (n->left == nullptr && n->right == nullptr) {
+        std::int32_t mera = k.levo + k.desno;
+        if (mera > dubina) {
+          dubina = mera;
+          kljucevi.clear();
+        }
+        if (mera == dubina) kljucevi.push(n->key);
+        break;
+      }
+      if (n->left == nullptr) {
+        k = {n->right, k.levo, k.desno + 1};
+      } else {
+        if (n->right != nullptr) desni.push({n->right, k.levo, k.desno + 1});
+        k = {n->left, k.levo + 1, k.desno};
+      }
     }
-    if (mera == dubina) kljucevi.push(cvor->key);
-    return cvor;
+    if (desni.empty()) return cvor;
+    k = desni.pop();
   }
-  cvor->left = funk(cvor->left, dubina, kljucevi, levo + 1, desno);
-  cvor->right = funk(cvor->right, dubina, kljucevi, levo, desno + 1);
-  return cvor;
 }
 
 // What --help prints.
@@ -74,7 +92,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });

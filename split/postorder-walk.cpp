@@ -13,6 +13,7 @@
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;
@@ -33,27 +34,26 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(std::int32_t count) { tk::out.repeat('\t', count); }
 
 // Tab display, each key followed by one space.
-void vizuelniPrikaz(const TreeNode* cvor, std::int32_t dubina) {
+void vizuelniPrikaz(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(cvor, dubina, razmak, [](std::int32_t key) { tk::out.print(key, ' '); });
 }
 
 // Post-order walk: prints every key below the link, subtrees first. Yields
 // the smallest largest piece among the nodes below the link (0 for an empty
 // link), each node's subtrees counted anew and the upper piece taken from n.
-std::int32_t iskljuciCvor(const TreeNode* cvor, std::int32_t n) {
-  if (cvor == nullptr) return 0;
-  std::int32_t levi = iskljuciCvor(cvor->left, n);
-  std::int32_t desni = iskljuciCvor(cvor->right, n);
-  tk::out.print(cvor->key, ' ');
-
-  std::int64_t l = tk::countNodes(cvor->left);
-  std::int64_t r = tk::countNodes(cvor->right);
-  std::int64_t najveci = std::int64_t{n} - 1 - l - r;
-  if (l > najveci) najveci = l;
-  if (r > najveci) najveci = r;
-  if (cvor->left != nullptr && levi < najveci) najveci = levi;
-  if (cvor->right != nullptr && desni < najveci) najveci = desni;
-  return static_cast<std::int32_t>(najveci);
+std::int32_t iskljuciCvor(TreeNode* cvor, std::int32_t n) {
+  return tk::foldPostOrder(cvor, std::int32_t{0},
+                           [n](const TreeNode* c, std::int32_t levi, std::int32_t desni) {
+                             tk::out.print(c->key, ' ');
+                             std::int64_t l = tk::countNodes(c->left);
+                             std::int64_t r = tk::countNodes(c->right);
+                             std::int64_t najveci = std::int64_t{n} - 1 - l - r;
+                             if (l > najveci) najveci = l;
+                             if (r > najveci) najveci = r;
+                             if (c->left != nullptr && levi < najveci) najveci = levi;
+                             if (c->right != nullptr && desni < najveci) najveci = desni;
+                             return static_cast<std::int32_t>(najveci);
+                           });
 }
 
 // What --help prints.
@@ -69,7 +69,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });

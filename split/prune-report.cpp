@@ -12,6 +12,7 @@
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/walks.hpp"
 
 struct TreeNode {
   std::int32_t key;
@@ -37,28 +38,28 @@ TreeNode* form() {
 }
 
 // Space display, five spaces a level.
-void printTree(const TreeNode* node, std::int32_t indent) { tk::drawSidewaysSpaced(node, indent); }
+void printTree(TreeNode* node, std::int32_t indent) { tk::drawSidewaysSpaced(node, indent); }
 
 // The number of nodes under the link that remain after pruning, in
 // post-order: a node stays while it and the remaining nodes below it number at
 // most two, and is pruned otherwise. `pruned` hears of each pruned node as it
 // is decided.
-template <class Pruned> std::int64_t remaining(const TreeNode* node, Pruned&& pruned) {
-  if (node == nullptr) return 0;
-  std::int64_t l = remaining(node->left, pruned);
-  std::int64_t r = remaining(node->right, pruned);
-  if (l + r + 1 <= 2) return l + r + 1;
-  pruned(node);
-  return l + r;
+template <class Pruned> std::int64_t remaining(TreeNode* node, Pruned&& pruned) {
+  return tk::foldPostOrder(node, std::int64_t{0},
+                           [&](const TreeNode* n, std::int64_t l, std::int64_t r) {
+                             if (l + r + 1 <= 2) return l + r + 1;
+                             pruned(n);
+                             return l + r;
+                           });
 }
 
 // Remaining count, without output.
-std::int64_t countNode(const TreeNode* node) {
+std::int64_t countNode(TreeNode* node) {
   return remaining(node, [](const TreeNode*) {});
 }
 
 // Remaining count, printing the key of every pruned node.
-std::int64_t removeNode(const TreeNode* node) {
+std::int64_t removeNode(TreeNode* node) {
   return remaining(node, [](const TreeNode* n) { tk::out.print(n->key, ' '); });
 }
 
@@ -76,7 +77,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 2 GB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* root = form();
   printTree(root, 0);

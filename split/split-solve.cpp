@@ -74,7 +74,7 @@ quadratic in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* root = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { root = insert(root, key); });

@@ -52,7 +52,7 @@ a chain, so sorted input costs time quadratic in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodajUStablo(&koren, key); });

@@ -32,7 +32,7 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
 
 // Tab display, every key on a line of its own.
-void prikaz(const TreeNode* cvor, std::int32_t dubina) {
+void prikaz(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(
       cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
       [](std::int32_t key) { tk::out.print(key, '\n'); });
@@ -51,7 +51,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = 0;

@@ -42,7 +42,7 @@ TreeNode* dodaj(TreeNode* koren, std::int32_t key) {
 void razmak(char znak, std::int32_t broj) { tk::out.repeat(znak, broj); }
 
 // Tab display, each key printed bare.
-void vizual(const TreeNode* cvor, std::int32_t dubina) {
+void vizual(TreeNode* cvor, std::int32_t dubina) {
   tk::drawSideways(
       cvor, dubina, [](std::int32_t d) { razmak('\t', d); },
       [](std::int32_t key) { tk::out.put(key); });
@@ -64,7 +64,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess(argv);
+  tk::prepareProcess();
   tk::commandLine(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });

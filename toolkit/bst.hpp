@@ -7,6 +7,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "walk_stack.hpp"
+
 namespace tk {
 
 template <class N>
@@ -89,37 +91,134 @@ template <TreeRecord N> N* findKey(N* n, std::int32_t key) {
   return n;
 }
 
+namespace detail {
+// Pre-order (a node, its left subtree, its right subtree) over the nodes that
+// `enter` lets in: a node turned away is skipped with everything below it.
+// Gives the sum of `value(node)` over the nodes met, which may also act on
+// each. The walk follows left links and comes back only for the right
+// subtrees of nodes with two children, which wait on its stack.
+template <class N, class Enter, class Value>
+std::int64_t preOrderSumFrom(N* branching, Enter& enter, Value& value) {
+  std::int64_t sum = 0;
+  typename WalkStack<N*>::Local local;
+  WalkStack<N*> rightSubtrees(local);
+  rightSubtrees.push(branching->right);
+  N* n = branching->left;
+  for (;;) {
+    while (n != nullptr && enter(n)) {
+      sum += value(n);
+      N* right = n->right;
+      if (n->left == nullptr) {
+        n = right;
+      } else {
+        if (right != nullptr) rightSubtrees.push(right);
+        n = n->left;
+      }
+    }
+    if (rightSubtrees.empty()) return sum;
+    n = rightSubtrees.pop();
+  }
+}
+
+// The same walk. Down to the first node with two children the tree is a
+// chain, with nothing to come back to: that part, often all of it, needs no
+// stack.
+template <class N, class Enter, class Value>
+std::int64_t preOrderSum(N* n, Enter&& enter, Value&& value) {
+  std::int64_t sum = 0;
+  while (n != nullptr && enter(n)) {
+    sum += value(n);
+    if (n->left == nullptr)
+      n = n->right;
+    else if (n->right == nullptr)
+      n = n->left;
+    else
+      return sum + preOrderSumFrom(n, enter, value);
+  }
+  return sum;
+}
+
+template <class N> bool always(const N*) { return true; }
+template <class N> std::int64_t one(const N*) { return 1; }
+} // namespace detail
+
 // Number of nodes in the subtree; 0 for an empty link.
 template <TreeRecord N> std::int64_t countNodes(const N* n) {
-  std::int64_t count = 0;
-  for (; n != nullptr; n = n->right) count += 1 + countNodes(n->left);
-  return count;
+  return detail::preOrderSum(n, detail::always<N>, detail::one<N>);
 }
 
 // Sum of the keys in the subtree, exact; 0 for an empty link.
 template <TreeRecord N> std::int64_t sumKeys(const N* n) {
-  std::int64_t sum = 0;
-  for (; n != nullptr; n = n->right) sum += n->key + sumKeys(n->left);
-  return sum;
+  return detail::preOrderSum(n, detail::always<N>, [](const N* x) { return std::int64_t{x->key}; });
 }
 
-// Hands every node of the subtree to `visit`, smallest key first.
+// Hands every node of the subtree to `visit`, smallest key first. The nodes
+// whose left subtree is being walked wait on the walk's stack.
 template <TreeRecord N, class Visit> void inOrder(N* n, Visit&& visit) {
-  for (; n != nullptr; n = n->right) {
-    inOrder(n->left, visit);
-    visit(n);
+  if (n == nullptr) return;
+  typename WalkStack<N*>::Local local;
+  WalkStack<N*> waiting(local);
+  for (;;) {
+    for (; n->left != nullptr; n = n->left) waiting.push(n);
+    // `n` has no left subtree left to walk: it comes next, then its right
+    // subtree, or else the nearest node still waiting.
+    for (;;) {
+      visit(n);
+      if (n->right != nullptr) {
+        n = n->right;
+        break;
+      }
+      if (waiting.empty()) return;
+      n = waiting.pop();
+    }
   }
 }
 
-// Frees the subtree in post-order (both subtrees before their node) through
-// `free`, and leaves the link empty.
+// Frees the subtree in post-order (both subtrees, left first, before their
+// node) through `free`, which receives each node with both links empty, and
+// leaves the link empty. Needs no memory: on the way down, the link just
+// followed is turned to point back up, and a node whose right subtree is
+// being freed points to itself on the left (its left subtree is gone by
+// then), which tells the way back which side it came from.
 template <TreeRecord N, class Free> void releaseTree(N** link, Free&& free) {
-  if (N* n = *link) {
-    releaseTree(&n->left, free);
-    releaseTree(&n->right, free);
+  N* up = nullptr; // the parent of `n`, whose link to `n` points further up
+  N* n = *link;
+  while (n != nullptr) {
+    // Down to a leaf, left first.
+    for (;;) {
+      N* child = n->left;
+      if (child != nullptr) {
+        n->left = up;
+      } else if ((child = n->right) != nullptr) {
+        n->right = up;
+        n->left = n;
+      } else {
+        break;
+      }
+      up = n;
+      n = child;
+    }
     free(n);
-    *link = nullptr;
+    // Up past every node whose subtrees are both gone, to the first one
+    // whose right subtree is still to be freed.
+    n = nullptr;
+    while (up != nullptr) {
+      N* parent = up;
+      if (parent->left == parent) {
+        up = parent->right;
+      } else if (parent->right != nullptr) {
+        n = parent->right;
+        parent->right = parent->left;
+        parent->left = parent;
+        break;
+      } else {
+        up = parent->left;
+      }
+      parent->left = parent->right = nullptr;
+      free(parent);
+    }
   }
+  *link = nullptr;
 }
 
 } // namespace tk

@@ -19,6 +19,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -30,14 +31,27 @@ inline long readSome(void* buf, std::size_t n) { return _read(0, buf, static_cas
 inline long writeSome(const void* buf, std::size_t n) {
   return _write(1, buf, static_cast<unsigned>(n));
 }
+// Whether a write that wrote nothing may be tried again.
+inline bool writeMayRetry(long result) { return result < 0 && errno == EINTR; }
 #else
 inline long readSome(void* buf, std::size_t n) { return ::read(0, buf, n); }
 inline long writeSome(const void* buf, std::size_t n) { return ::write(1, buf, n); }
+// Whether a write that wrote nothing may be tried again: after a signal, or,
+// when standard output does not block, once it has room.
+inline bool writeMayRetry(long result) {
+  if (result >= 0) return false;
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd room{1, POLLOUT, 0};
+  return ::poll(&room, 1, -1) >= 0 || errno == EINTR;
+}
 #endif
 } // namespace sys
 
-// Standard output through one buffer. Nothing is lost on a short write; a
-// write error (a closed pipe) silently drops what remains.
+// Standard output through one buffer. Nothing is lost on a short write. A
+// write that fails (the reader went away, the disk is full, anything) ends the
+// run at once with status 1: nothing more is written or read, and no message
+// is given, since standard output is what failed.
 class Output {
 public:
   void put(char c) {
@@ -67,13 +81,12 @@ public:
 
   void flush() {
     std::size_t done = 0;
-    while (done < len_ && !broken_) {
+    while (done < len_) {
       long w = sys::writeSome(buf_ + done, len_ - done);
-      if (w > 0) {
+      if (w > 0)
         done += static_cast<std::size_t>(w);
-      } else if (!(w < 0 && errno == EINTR)) {
-        broken_ = true;
-      }
+      else if (!sys::writeMayRetry(w))
+        std::_Exit(1);
     }
     len_ = 0;
   }
@@ -82,7 +95,6 @@ public:
 private:
   char buf_[1 << 16];
   std::size_t len_ = 0;
-  bool broken_ = false;
 };
 
 inline Output out;

@@ -1,30 +1,63 @@
-// Pre-order and post-order walks of a plain search tree, and the node count
-// that stops at a key, which measures the pieces a tree falls into when one
-// node is cut out of it. Generic over the record like bst.hpp.
+// Pre-order and post-order walks of a plain search tree, the bottom-up fold,
+// and the node count that stops at a key, which measures the pieces a tree
+// falls into when one node is cut out of it. Generic over the record like
+// bst.hpp; like its walks, these are loops whose stack is a WalkStack.
 #pragma once
 
 #include <cstdint>
 
 #include "bst.hpp"
+#include "walk_stack.hpp"
 
 namespace tk {
 
 // Hands every node of the subtree to `visit`: a node first, then its left
 // subtree, then its right subtree.
 template <TreeRecord N, class Visit> void preOrder(N* n, Visit&& visit) {
-  for (; n != nullptr; n = n->right) {
-    visit(n);
-    preOrder(n->left, visit);
+  detail::preOrderSum(n, detail::always<N>, [&](N* x) {
+    visit(x);
+    return 0;
+  });
+}
+
+// Folds the subtree bottom-up: an empty link gives `empty`, a node gives
+// `combine(node, left, right)` from the values of its two subtrees, worked
+// out left first. Nodes thus reach `combine` in post-order. The nodes whose
+// subtrees are still being folded wait on the walk's stack, each with the
+// value of its left subtree once that is known.
+template <TreeRecord N, class T, class Combine> T foldPostOrder(N* n, T empty, Combine&& combine) {
+  struct Step {
+    N* node;
+    T left;
+    bool leftDone;
+  };
+  typename WalkStack<Step>::Local local;
+  WalkStack<Step> waiting(local);
+  for (;;) {
+    for (; n != nullptr; n = n->left) waiting.push({n, empty, false});
+    T value = empty;
+    for (;;) {
+      if (waiting.empty()) return value;
+      Step& step = waiting.top();
+      if (!step.leftDone) {
+        step.left = value;
+        step.leftDone = true;
+        n = step.node->right;
+        break;
+      }
+      value = combine(step.node, step.left, value);
+      waiting.pop();
+    }
   }
 }
 
 // Hands every node of the subtree to `visit`, both subtrees (left first)
 // before their node.
 template <TreeRecord N, class Visit> void postOrder(N* n, Visit&& visit) {
-  if (n == nullptr) return;
-  postOrder(n->left, visit);
-  postOrder(n->right, visit);
-  visit(n);
+  foldPostOrder(n, false, [&](N* node, bool, bool) {
+    visit(node);
+    return false;
+  });
 }
 
 // Number of nodes reachable from the link without entering a node whose key
@@ -33,9 +66,8 @@ template <TreeRecord N, class Visit> void postOrder(N* n, Visit&& visit) {
 // the node's own links, the sizes of its subtrees, as long as no other node
 // holds the same key.
 template <TreeRecord N> std::int64_t countAvoiding(const N* n, std::int32_t stop) {
-  std::int64_t count = 0;
-  for (; n != nullptr && n->key != stop; n = n->right) count += 1 + countAvoiding(n->left, stop);
-  return count;
+  return detail::preOrderSum(
+      n, [stop](const N* x) { return x->key != stop; }, detail::one<N>);
 }
 
 } // namespace tk

@@ -6,9 +6,6 @@
 set -euo pipefail
 valgrind=$1
 program=$2
-# As much stack as allowed from the start, so that the program does not start
-# itself again to raise the limit (valgrind would not follow it).
-ulimit -s hard
 awk 'BEGIN { for (i = 1; i <= 20000; i++) printf "%d %d ", i * 7919 % 30011 + 1, -(i % 9000) - 1; print 0 }' |
   "$valgrind" -q --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all \
     --error-exitcode=99 "$program" >/dev/null

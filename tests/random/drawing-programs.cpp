@@ -72,6 +72,21 @@ std::string treeShowShort(const CountedList& list) {
 
 int main(int argc, char** argv) {
   random_input::Comparison check(argc, argv, {.full = 150, .sample = 60});
+  if (check.deep()) {
+    // A chain's drawing has a line per node as long as the node is deep, so
+    // the output grows with the square of the chain's length (five times
+    // faster in prune-report).
+    for (random_input::Chain shape : random_input::chains) {
+      CountedList list = random_input::chainList(shape, 5000);
+      check.expect("postorder-walk", list.input, postorderWalk(list));
+      check.expect("leaf-depth", list.input, leafDepth(list));
+      check.expect("tree-show", list.input, PlainTree(list.keys, Repeat::Ignored).drawTabs(""));
+      check.expect("tree-show-short", list.input, treeShowShort(list));
+      check.expect("prune-report", random_input::chainList(shape, 3000).input,
+                   pruneReport(random_input::chainList(shape, 3000)));
+    }
+    return check.finish();
+  }
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(3, round);
     CountedList list = random_input::countedList(rng, 44, false);

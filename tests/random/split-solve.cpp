@@ -65,6 +65,19 @@ std::string splitScan(const random_input::CountedList& list) {
 
 int main(int argc, char** argv) {
   random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
+  if (check.deep()) {
+    // The reference searches the whole tree for every piece of every node,
+    // and split-scan counts every piece afresh for every node of every
+    // subtree: its work grows with the cube of a chain's length. Both lists
+    // are still deeper than recursion could go.
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 5000);
+      check.expect("split-solve", list.input, splitSolve(list));
+      list = random_input::chainList(shape, 1000);
+      check.expect("split-scan", list.input, splitScan(list));
+    }
+    return check.finish();
+  }
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(11, round);
     bool distinct = round % 2 == 0;

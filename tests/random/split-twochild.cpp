@@ -49,6 +49,14 @@ std::string splitBranching(const random_input::CountedList& list) {
 
 int main(int argc, char** argv) {
   random_input::Comparison check(argc, argv, {.full = 400, .sample = 60});
+  if (check.deep()) {
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 10000);
+      check.expect("split-twochild", list.input, splitTwochild(list));
+      check.expect("split-branching", list.input, splitBranching(list));
+    }
+    return check.finish();
+  }
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(12, round);
     random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);

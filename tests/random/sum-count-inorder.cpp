@@ -40,6 +40,15 @@ std::string treeInorder(const random_input::CountedList& list) {
 
 int main(int argc, char** argv) {
   random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
+  if (check.deep()) {
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 10000);
+      check.expect("sum-compare", list.input, sumCompare(list));
+      check.expect("node-count", list.input, nodeCount(list));
+      check.expect("tree-inorder", list.input, treeInorder(list));
+    }
+    return check.finish();
+  }
   for (int round = 0; round < check.rounds(); ++round) {
     auto rng = check.generator(13, round);
     random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);

@@ -2,13 +2,15 @@
 // inputs, compares their output and exit status with what a reference says,
 // and reports the first few differences with the round and the input.
 //
-// A comparison is started as `random-NAME BIN [--sample]`: BIN is the folder of
-// the programs; with --sample (the sanitizer build, where each start of a
-// program costs several times more) only the sample of rounds the comparison
-// names is run: the first rounds of the full run. Each sample is large enough
-// that every branch of the programs' code (and of the toolkit code they use)
-// that the full run takes is taken by the sample too, as measured with gcov;
-// its aim is memory errors, not more answers.
+// A comparison is started as `random-NAME BIN [--sample | --deep]`: BIN is the
+// folder of the programs. With --deep, a comparison of split programs runs
+// them instead on the lists that build chains (chainList), under a hard stack
+// limit of 128 KiB: a walk whose stack use grew with the height of the tree
+// would die of it long before the end of the list. With --sample (the sanitizer build, where each
+// start of a program costs several times more) only the sample of rounds the comparison names is
+// run: the first rounds of the full run. Each sample is large enough that every branch of the
+// programs' code (and of the toolkit code they use) that the full run takes is taken by the sample
+// too, as measured with gcov; its aim is memory errors, not more answers.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +38,14 @@ public:
     }
     folder_ = argv[1];
     sample_ = argc > 2 && std::strcmp(argv[2], "--sample") == 0;
+    deep_ = argc > 2 && std::strcmp(argv[2], "--deep") == 0;
     rounds_ = sample_ ? rounds.sample : rounds.full;
   }
 
   // The number of rounds to run.
   int rounds() const { return rounds_; }
+  // Whether to run the deep lists under the small stack instead.
+  bool deep() const { return deep_; }
   // The generator for one round: seeded by the comparison's seed and the
   // round, so that a failing round can be rerun alone.
   static std::mt19937_64 generator(std::uint64_t seed, int round) {
@@ -51,6 +56,7 @@ public:
   std::string run(const std::string& program, const std::string& input) {
     e2e::RunOptions opt;
     opt.argv = {folder_ + "/" + program};
+    if (deep_) opt.argv.insert(opt.argv.begin(), {"prlimit", "--stack=131072:131072"});
     opt.input = input;
     e2e::RunResult r = e2e::runProgram(opt);
     ++runs_;
@@ -73,8 +79,11 @@ public:
   }
   // The exit status of the comparison.
   int finish() const {
-    std::printf("%d rounds%s, %d runs, %d failures\n", rounds_, sample_ ? " (sample)" : "", runs_,
-                failures_);
+    std::printf("%d rounds%s, %d runs, %d failures\n", deep_ ? 0 : rounds_,
+                sample_ ? " (sample)"
+                : deep_ ? " (deep lists)"
+                        : "",
+                runs_, failures_);
     return failures_ == 0 ? 0 : 1;
   }
 
@@ -86,7 +95,7 @@ private:
   }
 
   std::string folder_;
-  bool sample_ = false;
+  bool sample_ = false, deep_ = false;
   int rounds_ = 0, runs_ = 0, failures_ = 0;
 };
 

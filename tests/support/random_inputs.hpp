@@ -62,6 +62,24 @@ inline CountedList countedList(std::mt19937_64& rng, int most, bool distinct) {
   return list;
 }
 
+// The lists that build the deepest trees: 1..n ascending, descending, or in
+// zigzag (1, n, 2, n-1, ...); each makes a chain as deep as the list is long.
+enum class Chain { Ascending, Descending, Zigzag };
+inline constexpr Chain chains[] = {Chain::Ascending, Chain::Descending, Chain::Zigzag};
+
+inline CountedList chainList(Chain shape, std::int32_t n) {
+  CountedList list;
+  for (std::int32_t i = 0; i < n; ++i)
+    list.keys.push_back(shape == Chain::Ascending    ? i + 1
+                        : shape == Chain::Descending ? n - i
+                        : i % 2 == 0                 ? i / 2 + 1
+                                                     : n - i / 2);
+  list.count = list.written = n;
+  list.input = std::to_string(n) + "\n";
+  for (std::int32_t k : list.keys) list.input += std::to_string(k) + " ";
+  return list;
+}
+
 // A zero-terminated list of measurements as a program reads it: the text, and
 // the measurements before the 0 (never 0 themselves).
 struct MeasurementList {

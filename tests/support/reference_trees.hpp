@@ -60,9 +60,17 @@ public:
 
   // The sideways drawing by the textbook recursion: right subtree first, one
   // tab per level, "~" for an empty link, `keyEnd` after each key.
-  std::string drawTabs(const std::string& keyEnd) const { return tabs(root(), 0, keyEnd); }
+  std::string drawTabs(const std::string& keyEnd) const {
+    std::string text;
+    tabs(root(), 0, keyEnd, text);
+    return text;
+  }
   // The drawing with five spaces per level, each line started by a line end.
-  std::string drawSpaces() const { return spaces(root(), 0); }
+  std::string drawSpaces() const {
+    std::string text;
+    spaces(root(), 0, text);
+    return text;
+  }
 
 private:
   static std::size_t at(int v) { return static_cast<std::size_t>(v); }
@@ -117,16 +125,25 @@ private:
     return order;
   }
 
-  std::string tabs(int v, int level, const std::string& keyEnd) const {
-    std::string pad(static_cast<std::size_t>(level), '\t');
-    if (v == none) return pad + "~\n";
-    return tabs(right(v), level + 1, keyEnd) + pad + text(v) + keyEnd +
-           tabs(left(v), level + 1, keyEnd);
+  void tabs(int v, int level, const std::string& keyEnd, std::string& out) const {
+    const std::string pad(static_cast<std::size_t>(level), '\t');
+    if (v == none) {
+      out += pad + "~\n";
+      return;
+    }
+    tabs(right(v), level + 1, keyEnd, out);
+    out += pad + text(v) + keyEnd;
+    tabs(left(v), level + 1, keyEnd, out);
   }
-  std::string spaces(int v, int indent) const {
-    std::string pad(static_cast<std::size_t>(indent), ' ');
-    if (v == none) return "\n" + pad + "~";
-    return spaces(right(v), indent + 5) + "\n" + pad + text(v) + " " + spaces(left(v), indent + 5);
+  void spaces(int v, int indent, std::string& out) const {
+    const std::string pad(static_cast<std::size_t>(indent), ' ');
+    if (v == none) {
+      out += "\n" + pad + "~";
+      return;
+    }
+    spaces(right(v), indent + 5, out);
+    out += "\n" + pad + text(v) + " ";
+    spaces(left(v), indent + 5, out);
   }
 
   std::vector<std::int32_t> key_;

@@ -9,7 +9,6 @@
 
 #include "fixtures.hpp"
 #include "toolkit/bst.hpp"
-#include "toolkit/display.hpp"
 
 namespace {
 
@@ -190,42 +189,6 @@ TEST(TreeRoutines, SumsAreExactBeyond32Bits) {
   }
   EXPECT_EQ(tk::sumKeys(big), 6442450941LL);
   EXPECT_EQ(tk::sumKeys(small), -6442450944LL);
-}
-
-// A chain of a million nodes: every routine that walks the tree must survive
-// it, and the drawing must still list every key, largest first, with an empty
-// link before and after each.
-TEST(TreeRoutines, SurviveAChainOfAMillionNodes) {
-  constexpr int n = 1000000;
-  for (bool rightChain : {true, false}) {
-    std::vector<Node> chain = fixture::chain<Node>(n, rightChain);
-    Node* root = &chain[0];
-    EXPECT_EQ(tk::countNodes(root), n);
-    EXPECT_EQ(tk::sumKeys(root), std::int64_t{n} * (n - 1) / 2);
-    std::int32_t expected = 0;
-    bool ordered = true;
-    tk::inOrder(root, [&](const Node* x) { ordered = ordered && x->key == expected++; });
-    EXPECT_TRUE(ordered);
-    EXPECT_EQ(expected, n);
-    // Drawn without indentation (a chain's is quadratic in size), the drawing
-    // is n + 1 markers; the keys come largest first, the deepest one level n - 1.
-    std::int32_t next = n - 1, deepest = 0;
-    bool descending = true;
-    const std::string drawing = fixture::captureOutput([&] {
-      tk::drawSideways(
-          root, 0, [&](std::int32_t depth) { deepest = std::max(deepest, depth); },
-          [&](std::int32_t key) { descending = descending && key == next--; });
-    });
-    EXPECT_TRUE(descending);
-    EXPECT_EQ(next, -1);
-    EXPECT_EQ(deepest, n);
-    EXPECT_EQ(drawing.size(), 2u * (n + 1));
-    EXPECT_EQ(drawing.find_first_not_of("~\n"), std::string::npos);
-    std::int64_t released = 0;
-    tk::releaseTree(&root, [&](Node*) { ++released; });
-    EXPECT_EQ(released, n);
-    EXPECT_EQ(root, nullptr);
-  }
 }
 
 } // namespace

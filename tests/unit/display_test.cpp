@@ -32,7 +32,7 @@ template <class N> struct Tree {
   }
 };
 
-template <class N> std::string tabs(const N* root, const char* keyEnd) {
+template <class N> std::string tabs(N* root, const char* keyEnd) {
   return fixture::captureOutput([&] {
     tk::drawSideways(
         root, 0, [](std::int32_t depth) { tk::out.repeat('\t', depth); },

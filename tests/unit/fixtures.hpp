@@ -1,5 +1,5 @@
 // Helpers shared by the unit tests: the nodes a test owns, trees written out
-// as text by code that shares nothing with the toolkit, long chains, and
+// as text by code that shares nothing with the toolkit, and
 // standard input and output redirected to strings.
 #pragma once
 
@@ -35,18 +35,6 @@ private:
   std::deque<N> store_;
 };
 
-// A chain of `n` nodes keyed 0 to n-1 in search order, built directly (sorted
-// input would build it in quadratic time): down the right links from 0, or
-// down the left links from n-1. The first record is the root.
-template <class N> std::vector<N> chain(int n, bool rightChain) {
-  std::vector<N> nodes(static_cast<std::size_t>(n));
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    nodes[i].key = static_cast<std::int32_t>(rightChain ? i : nodes.size() - 1 - i);
-    N* next = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-    (rightChain ? nodes[i].right : nodes[i].left) = next;
-  }
-  return nodes;
-}
 
 // "key(left,right)" with "-" for an empty link; a leaf is just its key.
 template <class N> std::string shape(const N* n) {

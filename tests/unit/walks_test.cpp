@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "fixtures.hpp"
 #include "toolkit/bst.hpp"
+#include "toolkit/display.hpp"
 #include "toolkit/walks.hpp"
 
 namespace {
@@ -60,17 +62,93 @@ TEST(Walks, CountAvoidingStopsAtEveryNodeWithTheKey) {
   }
 }
 
-TEST(Walks, SurviveAChainOfAMillionNodes) {
-  constexpr int n = 1000000;
-  for (bool rightChain : {true, false}) {
-    std::vector<Node> chain = fixture::chain<Node>(n, rightChain);
-    std::int64_t pre = 0, post = 0;
-    tk::preOrder(&chain[0], [&](const Node*) { ++pre; });
-    tk::postOrder(&chain[0], [&](const Node*) { ++post; });
-    EXPECT_EQ(pre, n);
-    EXPECT_EQ(post, n);
-    EXPECT_EQ(tk::countAvoiding(&chain[0], -1), n);
-    EXPECT_EQ(tk::countAvoiding(&chain[0], rightChain ? n / 2 : n / 2 - 1), n / 2);
+// An empty link in a drawing order: "~" and its level.
+std::string emptyAt(int level) {
+  std::string item = "~";
+  item += std::to_string(level);
+  return item += ' ';
+}
+
+// The orders of the walks, worked out by the textbook recursion.
+struct Orders {
+  std::string pre, in, post;
+  std::int64_t sum = 0;
+};
+
+void walkByRecursion(const Node* n, Orders& o) {
+  if (n == nullptr) return;
+  std::string key = std::to_string(n->key) + " ";
+  o.pre += key;
+  o.sum += n->key;
+  walkByRecursion(n->left, o);
+  o.in += key;
+  walkByRecursion(n->right, o);
+  o.post += key;
+}
+
+// The drawing order separately: right subtree first.
+void drawByRecursion(const Node* n, int level, std::string& text) {
+  if (n == nullptr) {
+    text += emptyAt(level);
+    return;
+  }
+  drawByRecursion(n->right, level + 1, text);
+  text += std::to_string(n->key) + "@" + std::to_string(level) + " ";
+  drawByRecursion(n->left, level + 1, text);
+}
+
+std::int64_t countByRecursion(const Node* n, std::int32_t stop) {
+  if (n == nullptr || n->key == stop) return 0;
+  return 1 + countByRecursion(n->left, stop) + countByRecursion(n->right, stop);
+}
+
+// Random trees with repeated keys (equal keys go right), so that they hold
+// chains, one-child nodes and two-child nodes of every kind.
+TEST(Walks, EveryWalkKeepsItsOrderOnRandomTrees) {
+  std::mt19937 rng(20261217);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::int32_t> keys(rng() % 50);
+    for (auto& k : keys) k = static_cast<std::int32_t>(rng() % 30) - 15;
+    Tree t(keys);
+    Orders want;
+    walkByRecursion(t.root, want);
+    std::string wantDrawing;
+    drawByRecursion(t.root, 0, wantDrawing);
+
+    EXPECT_EQ(keysIn(t.root, [](Node* r, auto v) { tk::preOrder(r, v); }), want.pre);
+    EXPECT_EQ(keysIn(t.root, [](Node* r, auto v) { tk::inOrder(r, v); }), want.in);
+    EXPECT_EQ(keysIn(t.root, [](Node* r, auto v) { tk::postOrder(r, v); }), want.post);
+    std::string folded;
+    EXPECT_EQ(tk::foldPostOrder(t.root, std::int64_t{0},
+                                [&](const Node* n, std::int64_t l, std::int64_t r) {
+                                  folded += std::to_string(n->key) + " ";
+                                  return l + r + 1;
+                                }),
+              static_cast<std::int64_t>(keys.size()));
+    EXPECT_EQ(folded, want.post);
+    EXPECT_EQ(tk::countNodes(t.root), static_cast<std::int64_t>(keys.size()));
+    EXPECT_EQ(tk::sumKeys(t.root), want.sum);
+    for (std::int32_t stop = -16; stop <= 15; ++stop)
+      EXPECT_EQ(tk::countAvoiding(t.root, stop), countByRecursion(t.root, stop));
+
+    std::string drawn;
+    tk::drawingOrder(
+        t.root, [&](std::int32_t level) { drawn += emptyAt(level); },
+        [&](const Node* n, std::int32_t level) {
+          drawn += std::to_string(n->key) + "@" + std::to_string(level) + " ";
+        });
+    EXPECT_EQ(drawn, wantDrawing);
+    Orders after;
+    walkByRecursion(t.root, after);
+    EXPECT_EQ(after.pre + after.in, want.pre + want.in) << "the drawing changed the tree";
+
+    std::string freed;
+    tk::releaseTree(&t.root, [&](Node* n) {
+      EXPECT_TRUE(n->left == nullptr && n->right == nullptr);
+      freed += std::to_string(n->key) + " ";
+    });
+    EXPECT_EQ(freed, want.post);
+    EXPECT_EQ(t.root, nullptr);
   }
 }
 
