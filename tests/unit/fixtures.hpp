@@ -35,7 +35,6 @@ private:
   std::deque<N> store_;
 };
 
-
 // "key(left,right)" with "-" for an empty link; a leaf is just its key.
 template <class N> std::string shape(const N* n) {
   if (n == nullptr) return "-";
