@@ -13,6 +13,7 @@
 #include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/nearest_scan.hpp"
 
 struct BalanceNode {
   std::int32_t key;
@@ -48,24 +49,14 @@ void vizuelniPrikaz(BalanceNode* n, std::int32_t dubina) {
 }
 
 // For each noted root key, the earliest of the keys noted before it that lie
-// nearest to it; 0 for the first. Gives a new array of `count` answers.
-// Distances are exact.
+// nearest to it (the first key starts as the candidate; a later one takes
+// over only when strictly nearer); 0 for the first. Gives a new array of
+// `count` answers. Distances are exact.
 std::int32_t* krajnjaVrednost(const std::int32_t* koreni, std::size_t count) {
   std::int32_t* odgovori = tk::newArray<std::int32_t>(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::int64_t x = koreni[i];
     std::int32_t kandidat = 0;
-    if (i > 0) {
-      kandidat = koreni[0];
-      std::int64_t razlika = x > kandidat ? x - kandidat : kandidat - x;
-      for (std::size_t j = 0; j < i; ++j) {
-        const std::int64_t d = x > koreni[j] ? x - koreni[j] : koreni[j] - x;
-        if (d < razlika) {
-          razlika = d;
-          kandidat = koreni[j];
-        }
-      }
-    }
+    if (i > 0) kandidat = koreni[tk::scan::nearestEarliest(koreni, i, koreni[i])];
     odgovori[i] = kandidat;
   }
   return odgovori;

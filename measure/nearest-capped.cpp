@@ -15,6 +15,7 @@
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/nearest_scan.hpp"
 
 struct HeightNode {
   std::int32_t key;
@@ -26,7 +27,7 @@ struct HeightNode {
 static tk::NodePool<HeightNode> nodes;
 
 // Measurements this far apart or farther never answer each other.
-constexpr std::int64_t cap = 10000;
+constexpr std::uint32_t cap = 10000;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* noviCvor(std::int32_t key) {
@@ -74,24 +75,12 @@ HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
   return koren;
 }
 
-// The answer for x from the first n entries of the list, scanned in order:
+// The answer for x from the first n entries of the list, every one weighed:
 // the nearest of them less than the cap away from x, the smaller of two
 // equally near; -1 when none is, 0 when n is 0. Distances are exact.
 std::int32_t izracunaj(const std::int32_t* niz, std::size_t n, std::int32_t x) {
   if (n == 0) return 0;
-  std::int64_t najbliza = cap;
-  std::int32_t kandidat = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::int64_t razlika = std::int64_t{niz[i]} - x;
-    const std::int64_t d = razlika < 0 ? -razlika : razlika;
-    if (d > najbliza) continue; // the usual case, tested first
-    // At the cap itself nothing has been found yet, and nothing is taken.
-    if (d < najbliza || (d < cap && niz[i] < kandidat)) {
-      najbliza = d;
-      kandidat = niz[i];
-    }
-  }
-  return kandidat;
+  return tk::scan::nearestUnderCap(niz, n, x, cap, -1);
 }
 
 // What --help prints.

@@ -11,6 +11,7 @@
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/nearest_scan.hpp"
 
 struct BalanceNode {
   std::int32_t key;
@@ -45,24 +46,13 @@ void formiraj(BalanceNode** koren, tk::Table<std::int32_t>& niz, std::size_t* n)
   *n = niz.size();
 }
 
-// Prints every answer: the first entry starts as the candidate; a later one
-// takes over when strictly nearer, or when as near and not above the
-// measurement. Distances are exact.
+// Prints every answer: the nearest of the entries before the measurement,
+// the smaller of two equally near (the first entry starts as the candidate; a
+// later one takes over when strictly nearer, or when as near and not above the
+// measurement). Every earlier entry is weighed; distances are exact.
 void izlaz(const BalanceNode*, const tk::Table<std::int32_t>& niz, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
-    const std::int64_t x = niz[i];
-    std::int32_t kandidat = 0;
-    if (i > 0) {
-      kandidat = niz[0];
-      std::int64_t razlika = x > kandidat ? x - kandidat : kandidat - x;
-      for (std::size_t j = 1; j < i; ++j) {
-        const std::int64_t d = x > niz[j] ? x - niz[j] : niz[j] - x;
-        if (d < razlika || (d == razlika && x - niz[j] == razlika)) {
-          razlika = d;
-          kandidat = niz[j];
-        }
-      }
-    }
+    const std::int32_t kandidat = i > 0 ? tk::scan::nearestLowerOnTie(niz.begin(), i, niz[i]) : 0;
     tk::out.print(kandidat, ' ');
   }
 }
