@@ -1,11 +1,11 @@
 // Counts the work of the balance-factor insertion with measured factors: for
 // a list read like avl-silent's input, the rotations made and the nodes the
-// depth measurements of those rotations visit, per insertion. Built by
+// height measurements of those rotations visit, per insertion. Built by
 // avl-silent.sh; uses the toolkit's routines directly.
 #include <cstdint>
 #include <cstdio>
 
-#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/avl_measured.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
 
@@ -29,14 +29,14 @@ static std::int32_t larger(std::int32_t a, std::int32_t b) {
   ++visited;
   return a > b ? a : b;
 }
-static std::int32_t measure(const BalanceNode* n) { return tk::recomputed::depth(n, larger); }
+static std::int32_t measure(const BalanceNode* n) { return tk::measured::height(n, larger); }
 static void left(BalanceNode** link) {
   ++rotations;
-  tk::recomputed::rotateLeft(link, measure);
+  tk::measured::rotateLeft(link, measure);
 }
 static void right(BalanceNode** link) {
   ++rotations;
-  tk::recomputed::rotateRight(link, measure);
+  tk::measured::rotateRight(link, measure);
 }
 
 int main() {
@@ -45,11 +45,11 @@ int main() {
   long long n = 0;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     ++n;
-    tk::recomputed::insert<tk::Equal::Ignored>(&root, x, make,
-                                               tk::recomputed::settleWith(left, right));
+    tk::measured::insert<tk::Equal::Ignored>(&root, x, make,
+                                             {.rotateLeft = left, .rotateRight = right});
   });
   std::printf(
-      "%lld insertions, depth %d, %lld rotations, %lld nodes measured, %.2f per insertion\n", n,
-      tk::recomputed::depth(root), rotations, visited, n > 0 ? double(visited) / double(n) : 0.0);
+      "%lld insertions, height %d, %lld rotations, %lld nodes measured, %.2f per insertion\n", n,
+      tk::measured::height(root), rotations, visited, n > 0 ? double(visited) / double(n) : 0.0);
   return 0;
 }

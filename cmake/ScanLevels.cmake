@@ -5,7 +5,7 @@
 # also built with the scans held to SSE2 and to the portable loop, as on a
 # processor without AVX2 or on another architecture, into scan-LEVEL/, and
 # their end-to-end cases and randomised comparisons run against each build.
-set(SUITE_SCAN_PROGRAMS nearest-list nearest-capped avl-show-extremes avl-show avl-silent)
+set(SUITE_SCAN_PROGRAMS nearest-list nearest-traverse nearest-capped avl-show-extremes avl-show avl-silent)
 set(SUITE_SCAN_TESTED nearest-list nearest-capped avl-show-extremes)
 
 if(BUILD_TESTING)
@@ -37,7 +37,7 @@ if(BUILD_TESTING)
                        ${CMAKE_SOURCE_DIR}/tests/cases/${name}.cases)
       set_tests_properties(e2e-scan-${level}.${name} PROPERTIES TIMEOUT 1200)
     endforeach()
-    foreach(name IN ITEMS nearest-list nearest-capped avl-show)
+    foreach(name IN ITEMS nearest-list-traverse nearest-capped avl-show)
       add_test(NAME random-scan-${level}.${name} COMMAND random-${name} ${dir})
       set_tests_properties(random-scan-${level}.${name} PROPERTIES TIMEOUT 1200)
     endforeach()

@@ -6,7 +6,7 @@
 // the tree before it ends.
 #include <cstdint>
 
-#include "toolkit/avl_incremental.hpp"
+#include "toolkit/avl_formula.hpp"
 #include "toolkit/bst.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
@@ -34,14 +34,24 @@ Cvor* kreiraj(std::int32_t key) {
 }
 
 // Rotations whose new factors come from the old ones by formula.
-void l_rotacija(Cvor** L) { tk::rotateLeftByFormula(L); }
-void d_rotacija(Cvor** L) { tk::rotateRightByFormula(L); }
-void ld_rotacija(Cvor** L) { tk::rotateLeftRightByFormula(L); }
-void dl_rotacija(Cvor** L) { tk::rotateRightLeftByFormula(L); }
+void l_rotacija(Cvor** L) { tk::formula::rotateLeft(L); }
+void d_rotacija(Cvor** L) { tk::formula::rotateRight(L); }
+
+// Double rotations: the left (right) child is rotated first, then the node.
+void ld_rotacija(Cvor** L) {
+  tk::balance::rotateLeftRight(L, {.rotateLeft = l_rotacija, .rotateRight = d_rotacija});
+}
+void dl_rotacija(Cvor** L) {
+  tk::balance::rotateRightLeft(L, {.rotateLeft = l_rotacija, .rotateRight = d_rotacija});
+}
 
 // AVL insertion with the growth report; a key already present changes nothing.
 std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
-  return tk::insertByFormula(L, x, kreiraj, {l_rotacija, d_rotacija, ld_rotacija, dl_rotacija});
+  return tk::formula::insert(L, x, kreiraj,
+                             {.rotateLeft = l_rotacija,
+                              .rotateRight = d_rotacija,
+                              .rotateLeftRight = ld_rotacija,
+                              .rotateRightLeft = dl_rotacija});
 }
 
 // Reads the zero-terminated list into the tree.

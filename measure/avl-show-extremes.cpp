@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/avl_measured.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/memory.hpp"
@@ -29,16 +29,16 @@ std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 BalanceNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+std::int32_t dubina(const BalanceNode* n) { return tk::measured::height(n, max); }
 
 // Rotations that measure the factors of the two nodes they move.
-void lRotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
-void dRotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+void lRotacija(BalanceNode** link) { tk::measured::rotateLeft(link, dubina); }
+void dRotacija(BalanceNode** link) { tk::measured::rotateRight(link, dubina); }
 
 // AVL insertion with the growth report; an equal key is not inserted.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::recomputed::insert<tk::Equal::Ignored>(
-      link, x, noviCvor, tk::recomputed::settleWith(lRotacija, dRotacija));
+  return tk::measured::insert<tk::Equal::Ignored>(
+      link, x, noviCvor, {.rotateLeft = lRotacija, .rotateRight = dRotacija});
 }
 
 void razmak(std::int32_t n) { tk::out.repeat('\t', n); }

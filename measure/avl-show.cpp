@@ -8,7 +8,7 @@
 // goes on; it then ends with status 1.
 #include <cstdint>
 
-#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/avl_measured.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/lists.hpp"
@@ -37,22 +37,28 @@ BalanceNode* napravi(std::int32_t key) {
 }
 
 // Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+std::int32_t dubina(const BalanceNode* n) { return tk::measured::height(n, max); }
 
 // Rotations that measure the factors of the two nodes they move.
-void Lrotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
-void Rrotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+void Lrotacija(BalanceNode** link) { tk::measured::rotateLeft(link, dubina); }
+void Rrotacija(BalanceNode** link) { tk::measured::rotateRight(link, dubina); }
 
 // Double rotations: the left (right) child is rotated first, then the node.
-void LRrotacija(BalanceNode** link) { tk::recomputed::rotateLeftRight(link, Lrotacija, Rrotacija); }
-void RLrotacija(BalanceNode** link) { tk::recomputed::rotateRightLeft(link, Lrotacija, Rrotacija); }
+void LRrotacija(BalanceNode** link) {
+  tk::balance::rotateLeftRight(link, {.rotateLeft = Lrotacija, .rotateRight = Rrotacija});
+}
+void RLrotacija(BalanceNode** link) {
+  tk::balance::rotateRightLeft(link, {.rotateLeft = Lrotacija, .rotateRight = Rrotacija});
+}
 
 // AVL insertion with the growth report; an equal key is not inserted, and
 // neither is one no node could be made for.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::recomputed::insert<tk::Equal::Ignored>(link, x, napravi, [](BalanceNode** l) {
-    return tk::recomputed::settle(l, Lrotacija, Rrotacija, LRrotacija, RLrotacija);
-  });
+  return tk::measured::insert<tk::Equal::Ignored>(link, x, napravi,
+                                                  {.rotateLeft = Lrotacija,
+                                                   .rotateRight = Rrotacija,
+                                                   .rotateLeftRight = LRrotacija,
+                                                   .rotateRightLeft = RLrotacija});
 }
 
 void razmak(std::int32_t n, char c) { tk::out.repeat(c, n); }

@@ -7,7 +7,7 @@
 // rotation is due.
 #include <cstdint>
 
-#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/avl_measured.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -26,22 +26,22 @@ std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 BalanceNode* noviCvor(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n, max); }
+std::int32_t dubina(const BalanceNode* n) { return tk::measured::height(n, max); }
 
 // Rotations that measure the factors of the two nodes they move.
-void lRotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
-void dRotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+void lRotacija(BalanceNode** link) { tk::measured::rotateLeft(link, dubina); }
+void dRotacija(BalanceNode** link) { tk::measured::rotateRight(link, dubina); }
 
 // The rebalancing step for a node whose factor a report of growth left
 // nonzero: rotates at 2 or -2 (report 0), else reports 1; 0 for an empty link.
 std::int32_t sredi(BalanceNode** link) {
-  return tk::recomputed::settle(link, lRotacija, dRotacija);
+  return tk::measured::rebalance(link, {.rotateLeft = lRotacija, .rotateRight = dRotacija});
 }
 
 // AVL insertion: links the node, adds the reports to the factors, and hands
 // each changed node to `sredi`; an equal key is not inserted.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::recomputed::insert<tk::Equal::Ignored>(link, x, noviCvor, sredi);
+  return tk::measured::insert<tk::Equal::Ignored>(link, x, noviCvor, {.rebalance = sredi});
 }
 
 // What --help prints.

@@ -31,36 +31,48 @@ constexpr std::uint32_t cap = 10000;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* noviCvor(std::int32_t key) {
-  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
+  HeightNode* n = tk::height::tryLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
   return n;
 }
 
 // Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::heightOf(n); }
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
 // Brings the stored height of an existing node up to date.
-void azuriraj(HeightNode* n) { tk::updateHeightWith(n, visina, max); }
+void azuriraj(HeightNode* n) { tk::height::update(n, visina, max); }
 
 // Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::rightMinusLeftWith(n, visina); }
+std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
 
 // Left rotation (lifts the right child), heights kept.
-HeightNode* lRotacija(HeightNode* x) { return tk::liftRightChildUpdating(x, azuriraj); }
+HeightNode* lRotacija(HeightNode* x) {
+  tk::height::rotateLeft(&x, azuriraj);
+  return x;
+}
 
 // Right rotation (lifts the left child), heights kept.
-HeightNode* dRotacija(HeightNode* x) { return tk::liftLeftChildUpdating(x, azuriraj); }
+HeightNode* dRotacija(HeightNode* x) {
+  tk::height::rotateRight(&x, azuriraj);
+  return x;
+}
 
 // Rebalancing of one node, decided by the taller child's factor.
 HeightNode* uravnotezi(HeightNode* cvor) {
-  return tk::rebalanceByChildFactor(cvor, lRotacija, dRotacija, azuriraj, balans);
+  tk::height::rebalance(&cvor, {.rotateLeft = [](HeightNode** l) { *l = lRotacija(*l); },
+                                .rotateRight = [](HeightNode** l) { *l = dRotacija(*l); },
+                                .update = azuriraj,
+                                .factor = balans});
+  return cvor;
 }
 
 // Root-returning insertion; a measurement already in the tree changes nothing.
 HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
-  return tk::insertRebalancingInto(koren, key, noviCvor, uravnotezi);
+  tk::height::insert(&koren, key, noviCvor,
+                     {.rebalance = [](HeightNode** l) { *l = uravnotezi(*l); }});
+  return koren;
 }
 
 // The answer for x from the first n entries of the list, every one weighed:

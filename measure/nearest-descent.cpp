@@ -22,40 +22,42 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1; ends the program when memory is exhausted.
 HeightNode* kreirajCvor(std::int32_t key) {
-  HeightNode* n = tk::tryMakeHeightLeaf(nodes, key);
+  HeightNode* n = tk::height::tryLeaf(nodes, key);
   if (n == nullptr) tk::outOfMemory();
   return n;
 }
 
 // Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::heightOf(n); }
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
 // Brings the node's stored height up to date; nothing for an empty link.
 void azurirajVisinu(HeightNode* n) {
-  if (n != nullptr) tk::updateHeightWith(n, visina, max);
+  if (n != nullptr) tk::height::update(n, visina, max);
 }
 
 // Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::rightMinusLeftWith(n, visina); }
+std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
 
 // Left rotation (lifts the right child), heights kept.
-void rotirajLevo(HeightNode** veza) { *veza = tk::liftRightChildUpdating(*veza, azurirajVisinu); }
+void rotirajLevo(HeightNode** veza) { tk::height::rotateLeft(veza, azurirajVisinu); }
 
 // Right rotation (lifts the left child), heights kept.
-void rotirajDesno(HeightNode** veza) { *veza = tk::liftLeftChildUpdating(*veza, azurirajVisinu); }
+void rotirajDesno(HeightNode** veza) { tk::height::rotateRight(veza, azurirajVisinu); }
 
 // Rebalancing of the node in the link, decided by the taller child's factor.
 void balansiraj(HeightNode** veza) {
   if (*veza == nullptr) return;
-  *veza = tk::rebalanceByChildFactor(*veza, tk::givingLifted(rotirajLevo),
-                                     tk::givingLifted(rotirajDesno), azurirajVisinu, balans);
+  tk::height::rebalance(veza, {.rotateLeft = rotirajLevo,
+                               .rotateRight = rotirajDesno,
+                               .update = azurirajVisinu,
+                               .factor = balans});
 }
 
 // Link-rewriting insertion; a measurement already in the tree changes nothing.
 void dodajUStablo(HeightNode** koren, std::int32_t key) {
-  tk::insertRebalancingAt(koren, key, kreirajCvor, balansiraj);
+  tk::height::insert(koren, key, kreirajCvor, {.rebalance = balansiraj});
 }
 
 // Distance of two measurements, exact.

@@ -7,7 +7,7 @@
 // the output.
 #include <cstdint>
 
-#include "toolkit/avl_incremental.hpp"
+#include "toolkit/avl_formula.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -25,14 +25,24 @@ static tk::NodePool<Cvor> cvorovi;
 Cvor* noviCvor(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
 // Rotations whose new factors come from the old ones by formula.
-void levaRotacija(Cvor** L) { tk::rotateLeftByFormula(L); }
-void desnaRotacija(Cvor** L) { tk::rotateRightByFormula(L); }
-void levaDesna(Cvor** L) { tk::rotateLeftRightByFormula(L); }
-void desnaLeva(Cvor** L) { tk::rotateRightLeftByFormula(L); }
+void levaRotacija(Cvor** L) { tk::formula::rotateLeft(L); }
+void desnaRotacija(Cvor** L) { tk::formula::rotateRight(L); }
+
+// Double rotations: the left (right) child is rotated first, then the node.
+void levaDesna(Cvor** L) {
+  tk::balance::rotateLeftRight(L, {.rotateLeft = levaRotacija, .rotateRight = desnaRotacija});
+}
+void desnaLeva(Cvor** L) {
+  tk::balance::rotateRightLeft(L, {.rotateLeft = levaRotacija, .rotateRight = desnaRotacija});
+}
 
 // AVL insertion with the growth report; a key already present changes nothing.
 std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
-  return tk::insertByFormula(L, x, noviCvor, {levaRotacija, desnaRotacija, levaDesna, desnaLeva});
+  return tk::formula::insert(L, x, noviCvor,
+                             {.rotateLeft = levaRotacija,
+                              .rotateRight = desnaRotacija,
+                              .rotateLeftRight = levaDesna,
+                              .rotateRightLeft = desnaLeva});
 }
 
 // Exact distance between two measurements.

@@ -28,7 +28,7 @@ static tk::NodePool<HeightNode> nodes;
 
 // A leaf of height 1 that has occurred 0 times, or nullptr when memory is
 // exhausted.
-HeightNode* noviCvor(std::int32_t key) { return tk::tryMakeHeightLeaf(nodes, key); }
+HeightNode* noviCvor(std::int32_t key) { return tk::height::tryLeaf(nodes, key); }
 
 // 1 when a's key is smaller than b's, -1 when it is larger, 0 when equal.
 std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
@@ -38,33 +38,37 @@ std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
 }
 
 // Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::heightOf(n); }
+std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t maks(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-// Balance factor: left height minus right height.
-std::int32_t balanss(const HeightNode* n) { return tk::leftMinusRightWith(n, visina); }
+// Balance factor: left height minus right height (the toolkit's sign turned
+// around).
+std::int32_t balanss(const HeightNode* n) { return -tk::height::factor(n, visina); }
 
 // Left rotation (lifts the right child); the two nodes that moved take their
 // heights from their children's.
 HeightNode* levaRotacija(HeightNode* x) {
-  return tk::liftRightChildUpdating(x,
-                                    [](HeightNode* n) { tk::updateHeightWith(n, visina, maks); });
+  tk::height::rotateLeft(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
+  return x;
 }
 
 // Right rotation (lifts the left child), heights kept the same way.
 HeightNode* desnaRotacija(HeightNode* x) {
-  return tk::liftLeftChildUpdating(x, [](HeightNode* n) { tk::updateHeightWith(n, visina, maks); });
+  tk::height::rotateRight(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
+  return x;
 }
 
 // Root-returning insertion of a node already made; each node on the way back
 // is rebalanced by the side of its taller child on which the new key lies.
 HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
-  return tk::insertNodeRebalancingInto(koren, novi, [novi](HeightNode* cvor) {
-    return tk::rebalanceByNewKey(
-        cvor, novi, poredjenje, levaRotacija, desnaRotacija,
-        [](HeightNode* n) { tk::updateHeightWith(n, visina, maks); }, balanss);
-  });
+  tk::height::insert(&koren, novi->key, [novi](std::int32_t) { return novi; },
+                     {.rotateLeft = [](HeightNode** l) { *l = levaRotacija(*l); },
+                      .rotateRight = [](HeightNode** l) { *l = desnaRotacija(*l); },
+                      .update = [](HeightNode* n) { tk::height::update(n, visina, maks); },
+                      .factor = [](const HeightNode* n) { return -balanss(n); },
+                      .compare = poredjenje});
+  return koren;
 }
 
 // The node holding x, or nullptr, found by searching the whole subtree

@@ -7,7 +7,7 @@
 // appended to the list of distinct measurements.
 #include <cstdint>
 
-#include "toolkit/avl_recomputed.hpp"
+#include "toolkit/avl_measured.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
@@ -24,16 +24,16 @@ static tk::NodePool<BalanceNode> nodes;
 BalanceNode* alociraj(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
 // Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::recomputed::depth(n); }
+std::int32_t dubina(const BalanceNode* n) { return tk::measured::height(n); }
 
 // Rotations that measure the factors of the two nodes they move.
-void lrotacija(BalanceNode** link) { tk::recomputed::rotateLeft(link, dubina); }
-void drotacija(BalanceNode** link) { tk::recomputed::rotateRight(link, dubina); }
+void lrotacija(BalanceNode** link) { tk::measured::rotateLeft(link, dubina); }
+void drotacija(BalanceNode** link) { tk::measured::rotateRight(link, dubina); }
 
 // AVL insertion with the growth report; an equal key would go left.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::recomputed::insert<tk::Equal::Left>(link, x, alociraj,
-                                                 tk::recomputed::settleWith(lrotacija, drotacija));
+  return tk::measured::insert<tk::Equal::Left>(link, x, alociraj,
+                                               {.rotateLeft = lrotacija, .rotateRight = drotacija});
 }
 
 // The presence test: an in-order walk over every node that raises the flag

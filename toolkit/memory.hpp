@@ -24,7 +24,7 @@ inline std::size_t nextChunkRecords(std::size_t carved) {
 
 // Node records of one type, carved from chunks that grow with the tree. A
 // record costs its own size and nothing more; records are never given back
-// one by one (a tree that must be released uses RecyclingPool or HeapNodes).
+// one by one (a tree that must be released uses RecyclingPool).
 template <class Node> class NodePool {
 public:
   // Uninitialised room for one record, or nullptr when memory is exhausted.
@@ -57,12 +57,6 @@ private:
   Node* next_ = nullptr;
   Node* end_ = nullptr;
   std::size_t handedOut_ = 0;
-};
-
-// Node records taken from and returned to the heap one at a time.
-template <class Node> struct HeapNodes {
-  Node* tryAllocate() { return static_cast<Node*>(std::malloc(sizeof(Node))); }
-  void release(Node* n) { std::free(n); }
 };
 
 // Node records carved from chunks as in NodePool, that can also be given back

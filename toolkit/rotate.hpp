@@ -1,8 +1,10 @@
-// The two rotations every AVL form shares, as pure relinking. Each form then
-// updates what it stores (heights, or balance factors measured or worked out
-// by formula) for the two nodes that moved; no other node changes.
+// What the three AVL forms share: the two rotations as pure relinking, and
+// the sign of the balance factor. Each form's own rotations (avl_height.hpp,
+// avl_measured.hpp, avl_formula.hpp) relink with these and then bring what
+// their nodes store up to date for the two nodes that moved; no other node
+// changes.
 //
-//  lift the right child (left rotation)     lift the left child (right rotation)
+//  rotateLeft lifts the right child         rotateRight lifts the left child
 //
 //       x                 y                        x               y
 //      / \               / \                      / \             / \.
@@ -11,25 +13,54 @@
 //       b   c         a   b                    a   b               b   c
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+
 #include "bst.hpp"
 
 namespace tk {
 
-// Left rotation: x's right child y takes x's place. Gives y; the caller
-// stores it in the link that held x. x must have a right child.
-template <TreeRecord N> N* liftRightChild(N* x) {
+// The records of the AVL forms: search-tree records that also store the height
+// of their subtree (avl_height.hpp) or their balance factor (avl_measured.hpp,
+// avl_formula.hpp), in any field order.
+template <class N>
+concept HeightRecord = TreeRecord<N> && requires(N n) {
+  { n.height } -> std::convertible_to<std::int32_t>;
+  n.height = std::int32_t{1};
+};
+template <class N>
+concept BalanceRecord = TreeRecord<N> && requires(N n) {
+  { n.balance } -> std::convertible_to<std::int32_t>;
+  n.balance = std::int32_t{0};
+};
+
+// The balance factor of a node in every AVL form: the height of its right
+// subtree minus the height of its left one (a leaf has height 1, an empty
+// link 0). Positive means the right side is taller.
+constexpr std::int32_t balanceFactor(std::int32_t leftHeight, std::int32_t rightHeight) {
+  return rightHeight - leftHeight;
+}
+
+// The larger of two heights.
+inline std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+// Left rotation: the right child y of the node x in `link` takes x's place.
+// x must have a right child.
+template <TreeRecord N> void rotateLeft(N** link) {
+  N* x = *link;
   N* y = x->right;
   x->right = y->left;
   y->left = x;
-  return y;
+  *link = y;
 }
 
 // Right rotation: the mirror of the above. x must have a left child.
-template <TreeRecord N> N* liftLeftChild(N* x) {
+template <TreeRecord N> void rotateRight(N** link) {
+  N* x = *link;
   N* y = x->left;
   x->left = y->right;
   y->right = x;
-  return y;
+  *link = y;
 }
 
 } // namespace tk

@@ -1,42 +1,49 @@
 // End-to-end runner: runs the programs named in a case file on the case's
 // input and compares the exact output bytes and the exit status.
 //
-// Case file syntax, one directive per line ('#' starts a comment line):
-//   program NAME            program for the cases that follow
-//   case TITLE              starts a case
-//   in "TEXT"               input bytes (C escapes: \n \t \r \\ \" \xHH); lines add up
+// Case file syntax: one directive per line; blank lines and lines whose first
+// non-blank character is '#' are skipped. TEXT and SEP are double-quoted, with
+// the escapes \n \t \r \v \f \0 \\ \" and \xHH (two hex digits). A line the
+// runner does not fully understand stops it with the file and line number.
+//
+//   program NAME          the program for the cases that follow
+//   case TITLE            starts a case
+//   in "TEXT"             input bytes; several lines add up
 //   in-count FIRST COUNT STEP "SEP"
-//                           COUNT numbers FIRST, FIRST+STEP, ... each followed by SEP
+//                         input: COUNT numbers FIRST, FIRST+STEP, ..., each followed by SEP
 //   in-random SEED COUNT LO HI "SEP"
-//                           COUNT pseudo-random numbers in [LO, HI], each followed by SEP
-//   keep-open               standard input stays open after the input; the program
-//                           must still finish on its own
-//   limit-as MIB            address-space limit for the program
-//   out "TEXT"              exact expected output; lines add up
-//   out-starts "TEXT"       expected beginning of the output (instead of an exact match); lines add
-//   up out-ends "TEXT"         expected end of the output (instead of an exact match); lines add up
-//   out-size BYTES          expected output length (instead of an exact match)
-//   status N                expected exit status (default 0)
+//                         input: COUNT pseudo-random numbers in [LO, HI], each followed by SEP
+//   keep-open             standard input stays open after the input; the program
+//                         must still finish on its own
+//   eof-needed            the program reads on to the end of input: with
+//                         --keep-open-all the case runs with its input closed
+//   limit-as MIB          address-space limit for the program
+//   out "TEXT"            exact expected output; several lines add up
+//   out-starts "TEXT"     expected beginning of the output; several lines add up
+//   out-ends "TEXT"       expected end of the output; several lines add up
+//   out-size BYTES        expected output length
+//   status N              expected exit status (default 0)
 //
 // Options: --bin DIR (where the programs are), --only NAME (run just the cases of
 // that program), --suffix S (appended to program names), --launcher CMD (runs
 // each program through CMD, e.g. wine), --crlf (the program ends lines with
-// "\r\n": expected line ends are translated), --keep-open-all (run every
-// case with standard input left open; cases whose programs wait for more input
-// after their last number are marked "eof-needed" and skipped), --skip-limited
-// (skip cases with an address-space limit: sanitizer builds reserve far more
-// address space than any such limit allows).
+// "\r\n": expected line ends are translated), --keep-open-all (every case runs
+// with standard input left open after its input, which proves that a program
+// answers without waiting for more input than it needs; cases marked
+// eof-needed run with their input closed), --skip-limited (skip cases with an
+// address-space limit: sanitizer builds reserve far more address space than
+// any such limit allows).
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../support/spawn.hpp"
+#include "support/spawn.hpp"
 
 namespace {
 
@@ -51,129 +58,182 @@ struct Case {
   int status = 0;
 };
 
-[[noreturn]] void syntaxError(const std::string& file, int line, const std::string& why) {
-  std::cerr << file << ":" << line << ": " << why << "\n";
-  std::exit(2);
-}
+// Reads the parts of one line of a case file; any part it cannot read in
+// full stops the runner with the file and line number.
+class LineReader {
+public:
+  LineReader(const std::string& text, const std::string& file, int line)
+      : text_(text), file_(file), line_(line) {}
 
-// Parses one quoted string with C escapes starting at `pos`; advances `pos`.
-std::string quoted(const std::string& text, std::size_t& pos, const std::string& file, int line) {
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  if (pos >= text.size() || text[pos] != '"') syntaxError(file, line, "expected a quoted string");
-  std::string s;
-  for (++pos; pos < text.size() && text[pos] != '"'; ++pos) {
-    char c = text[pos];
-    if (c != '\\') {
-      s += c;
-      continue;
-    }
-    if (++pos >= text.size()) break;
-    switch (text[pos]) {
-    case 'n':
-      s += '\n';
-      break;
-    case 't':
-      s += '\t';
-      break;
-    case 'r':
-      s += '\r';
-      break;
-    case 'v':
-      s += '\v';
-      break;
-    case 'f':
-      s += '\f';
-      break;
-    case '0':
-      s += '\0';
-      break;
-    case '\\':
-      s += '\\';
-      break;
-    case '"':
-      s += '"';
-      break;
-    case 'x': {
-      std::string hex = text.substr(pos + 1, 2);
-      s += static_cast<char>(std::stoi(hex, nullptr, 16));
-      pos += 2;
-      break;
-    }
-    default:
-      syntaxError(file, line, "unknown escape");
-    }
+  [[noreturn]] void fail(const std::string& why) const {
+    std::cerr << file_ << ":" << line_ << ": " << why << "\n";
+    std::exit(2);
   }
-  if (pos >= text.size()) syntaxError(file, line, "unterminated string");
-  ++pos;
-  return s;
-}
+  bool atEnd() {
+    skipBlanks();
+    return pos_ == text_.size();
+  }
+  // The next word: characters up to a blank or the end of the line.
+  std::string word(const char* what) {
+    if (atEnd()) fail(std::string("missing ") + what);
+    std::size_t from = pos_;
+    while (pos_ < text_.size() && !blank(text_[pos_])) ++pos_;
+    return text_.substr(from, pos_ - from);
+  }
+  // The next word as a whole number of type T.
+  template <class T> T number(const char* what) {
+    std::string w = word(what);
+    T value{};
+    auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (error != std::errc() || end != w.data() + w.size())
+      fail(std::string("not a number for ") + what + ": " + w);
+    return value;
+  }
+  // Everything left on the line, which must not be empty.
+  std::string rest(const char* what) {
+    if (atEnd()) fail(std::string("missing ") + what);
+    std::string r = text_.substr(pos_);
+    pos_ = text_.size();
+    return r;
+  }
+  // A double-quoted string with C escapes.
+  std::string quoted() {
+    if (atEnd() || text_[pos_] != '"') fail("expected a quoted string");
+    std::string s;
+    for (++pos_; pos_ < text_.size() && text_[pos_] != '"'; ++pos_) {
+      if (text_[pos_] != '\\') {
+        s += text_[pos_];
+        continue;
+      }
+      if (++pos_ == text_.size()) break;
+      switch (text_[pos_]) {
+      case 'n':
+        s += '\n';
+        break;
+      case 't':
+        s += '\t';
+        break;
+      case 'r':
+        s += '\r';
+        break;
+      case 'v':
+        s += '\v';
+        break;
+      case 'f':
+        s += '\f';
+        break;
+      case '0':
+        s += '\0';
+        break;
+      case '\\':
+        s += '\\';
+        break;
+      case '"':
+        s += '"';
+        break;
+      case 'x':
+        s += static_cast<char>(16 * hexDigit(pos_ + 1) + hexDigit(pos_ + 2));
+        pos_ += 2;
+        break;
+      default:
+        fail(std::string("unknown escape \\") + text_[pos_]);
+      }
+    }
+    if (pos_ >= text_.size()) fail("unterminated string");
+    ++pos_;
+    return s;
+  }
+  // Nothing but blanks may follow.
+  void end() {
+    if (!atEnd()) fail("unexpected text after the directive: " + text_.substr(pos_));
+  }
+
+private:
+  static bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  void skipBlanks() {
+    while (pos_ < text_.size() && blank(text_[pos_])) ++pos_;
+  }
+  int hexDigit(std::size_t at) const {
+    char c = at < text_.size() ? text_[at] : '\0';
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    fail("\\x needs two hex digits");
+  }
+
+  const std::string& text_;
+  const std::string& file_;
+  int line_;
+  std::size_t pos_ = 0;
+};
 
 std::vector<Case> parse(const std::string& file) {
   std::ifstream f(file);
-  if (!f) syntaxError(file, 0, "cannot open");
+  if (!f) {
+    std::cerr << file << ": cannot open\n";
+    std::exit(2);
+  }
   std::vector<Case> cases;
   std::string program, text;
-  int line = 0;
-  while (std::getline(f, text)) {
-    ++line;
-    std::istringstream words(text);
-    std::string word;
-    if (!(words >> word) || word[0] == '#') continue;
-    std::size_t pos = text.find(word) + word.size();
+  for (int line = 1; std::getline(f, text); ++line) {
+    LineReader r(text, file, line);
+    if (r.atEnd()) continue;
+    const std::string word = r.word("directive");
+    if (word[0] == '#') continue;
     if (word == "program") {
-      words >> program;
+      program = r.word("program name");
+      r.end();
       continue;
     }
     if (word == "case") {
+      if (program.empty()) r.fail("case before any program line");
       Case c;
       c.program = program;
-      c.title = text.substr(pos + 1);
+      c.title = r.rest("case title");
       c.line = line;
-      if (program.empty()) syntaxError(file, line, "case before any program line");
       cases.push_back(c);
       continue;
     }
-    if (cases.empty()) syntaxError(file, line, "directive outside a case");
+    if (cases.empty()) r.fail("directive outside a case: " + word);
     Case& c = cases.back();
-    if (word == "in")
-      c.input += quoted(text, pos, file, line);
-    else if (word == "in-count") {
-      long long first, count, step;
-      words >> first >> count >> step;
-      pos = text.find('"');
-      std::string sep = quoted(text, pos, file, line);
+    if (word == "in") {
+      c.input += r.quoted();
+    } else if (word == "in-count") {
+      auto first = r.number<long long>("FIRST");
+      auto count = r.number<long long>("COUNT");
+      auto step = r.number<long long>("STEP");
+      std::string sep = r.quoted();
       for (long long i = 0; i < count; ++i) c.input += std::to_string(first + i * step) + sep;
     } else if (word == "in-random") {
-      unsigned long long seed;
-      long long count, lo, hi;
-      words >> seed >> count >> lo >> hi;
-      pos = text.find('"');
-      std::string sep = quoted(text, pos, file, line);
+      auto seed = r.number<unsigned long long>("SEED");
+      auto count = r.number<long long>("COUNT");
+      auto lo = r.number<long long>("LO");
+      auto hi = r.number<long long>("HI");
+      if (lo > hi) r.fail("LO above HI");
+      std::string sep = r.quoted();
       std::mt19937_64 rng(seed);
       std::uniform_int_distribution<long long> dist(lo, hi);
       for (long long i = 0; i < count; ++i) c.input += std::to_string(dist(rng)) + sep;
-    } else if (word == "keep-open")
+    } else if (word == "keep-open") {
       c.keepOpen = true;
-    else if (word == "eof-needed")
+    } else if (word == "eof-needed") {
       c.eofNeeded = true;
-    else if (word == "limit-as") {
-      std::uint64_t mib;
-      words >> mib;
-      c.limitBytes = mib << 20;
-    } else if (word == "out")
-      c.exact = c.exact.value_or("") + quoted(text, pos, file, line);
-    else if (word == "out-starts")
-      c.starts = c.starts.value_or("") + quoted(text, pos, file, line);
-    else if (word == "out-ends")
-      c.ends = c.ends.value_or("") + quoted(text, pos, file, line);
-    else if (word == "out-size") {
-      std::size_t n;
-      words >> n;
-      c.size = n;
-    } else if (word == "status")
-      words >> c.status;
-    else
-      syntaxError(file, line, "unknown directive " + word);
+    } else if (word == "limit-as") {
+      c.limitBytes = r.number<std::uint64_t>("MIB") << 20;
+    } else if (word == "out") {
+      c.exact = c.exact.value_or("") + r.quoted();
+    } else if (word == "out-starts") {
+      c.starts = c.starts.value_or("") + r.quoted();
+    } else if (word == "out-ends") {
+      c.ends = c.ends.value_or("") + r.quoted();
+    } else if (word == "out-size") {
+      c.size = r.number<std::size_t>("BYTES");
+    } else if (word == "status") {
+      c.status = r.number<int>("N");
+    } else {
+      r.fail("unknown directive " + word);
+    }
+    r.end();
   }
   return cases;
 }
@@ -236,13 +296,12 @@ int main(int argc, char** argv) {
   for (const auto& file : files) {
     for (const Case& c : parse(file)) {
       if (!only.empty() && c.program != only) continue;
-      if (keepOpenAll && c.eofNeeded) continue;
       if (skipLimited && c.limitBytes != 0) continue;
       e2e::RunOptions opt;
       if (!launcher.empty()) opt.argv.push_back(launcher);
       opt.argv.push_back(bin + "/" + c.program + suffix);
       opt.input = c.input;
-      opt.keepInputOpen = c.keepOpen || keepOpenAll;
+      opt.keepInputOpen = c.keepOpen || (keepOpenAll && !c.eofNeeded);
       opt.addressLimit = c.limitBytes;
       e2e::RunResult r = e2e::runProgram(opt);
       ++run;

@@ -3,7 +3,8 @@
 // it is less than 10000 away (the smaller on a tie), -1 otherwise.
 #include <set>
 
-#include "../support/measurement_lists.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
 
 namespace {
 
@@ -28,6 +29,11 @@ std::string model(const std::vector<std::int32_t>& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  return randomized::compareWithModel(argv[1], "nearest-capped", 300, 2000, model);
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(4, round);
+    auto list = random_input::measurementList(rng, 2000);
+    check.expect("nearest-capped", list.input, model(list.values));
+  }
+  return check.finish();
 }

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "../support/measurement_lists.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
 
 namespace {
 
@@ -24,17 +25,18 @@ std::string model(const std::vector<std::int32_t>& list) {
   return out;
 }
 
-// The first number is a measurement even when it is 0, so a list always has
-// one (the numbers after an ending 0 would otherwise be read as a list).
-void sometimesZeroFirst(std::vector<std::int32_t>& list, std::mt19937_64& rng) {
-  if (list.empty()) list.push_back(5);
-  if (rng() % 4 == 0) list[0] = 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  return randomized::compareWithModel(argv[1], "occurrence-gaps", 300, 1500, model,
-                                      sometimesZeroFirst);
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(8, round);
+    // The first number is a measurement even when it is 0, so a list always
+    // has one (the numbers after an ending 0 would otherwise be read as a list).
+    std::vector<std::int32_t> list = random_input::measurements(rng, 1500);
+    if (list.empty()) list.push_back(5);
+    if (random_input::pick(rng, 0, 3) == 0) list[0] = 0;
+    check.expect("occurrence-gaps", random_input::zeroTerminated(list, rng), model(list));
+  }
+  return check.finish();
 }

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <map>
 
-#include "../support/plain_tree.hpp"
-#include "deep_chains.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
-std::string expectedAnswer(const reference::RandomList& list) {
+std::string expectedAnswer(const random_input::CountedList& list) {
   reference::PlainTree tree(list.keys, reference::Repeat::Ignored);
   std::map<std::int32_t, std::int64_t> pieces;
   std::int64_t best = list.count;
@@ -29,18 +30,17 @@ std::string expectedAnswer(const reference::RandomList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  reference::Comparison check(argv[1]);
-  if (deep::wanted(argc, argv)) {
-    for (deep::Shape shape : deep::shapes) {
-      reference::RandomList list = deep::list(shape, 10000);
-      deep::expect(check, argv[1], "split-report", list.input, expectedAnswer(list));
+  random_input::Comparison check(argc, argv, {.full = 800, .sample = 60});
+  if (check.deep()) {
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 10000);
+      check.expect("split-report", list.input, expectedAnswer(list));
     }
     return check.finish();
   }
-  std::mt19937_64 rng(20261216);
-  for (int round = 0; round < 800; ++round) {
-    reference::RandomList list = reference::randomList(rng, 44, round % 3 == 0);
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(10, round);
+    random_input::CountedList list = random_input::countedList(rng, 44, round % 3 == 0);
     check.expect("split-report", list.input, expectedAnswer(list));
   }
   return check.finish();

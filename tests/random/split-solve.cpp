@@ -8,8 +8,9 @@
 #include <random>
 #include <string>
 
-#include "../support/plain_tree.hpp"
-#include "deep_chains.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string joined(const PlainTree& tree, const std::vector<int>& nodes) {
 
 // split-solve: the smallest largest piece (one more than the count for an
 // empty tree) and, in ascending order, the keys that reach it.
-std::string splitSolve(const reference::RandomList& list) {
+std::string splitSolve(const random_input::CountedList& list) {
   PlainTree tree(list.keys, reference::Repeat::Ignored);
   std::int64_t best = list.count + 1;
   for (int v = 0; v < tree.size(); ++v) {
@@ -51,7 +52,7 @@ std::int64_t scanFold(const PlainTree& tree, int top) {
   return value;
 }
 
-std::string splitScan(const reference::RandomList& list) {
+std::string splitScan(const random_input::CountedList& list) {
   PlainTree tree(list.keys, reference::Repeat::Right);
   std::int64_t value = scanFold(tree, tree.root());
   std::vector<int> selected;
@@ -63,25 +64,24 @@ std::string splitScan(const reference::RandomList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  reference::Comparison check(argv[1]);
-  if (deep::wanted(argc, argv)) {
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
+  if (check.deep()) {
     // The reference searches the whole tree for every piece of every node,
     // and split-scan counts every piece afresh for every node of every
     // subtree: its work grows with the cube of a chain's length. Both lists
     // are still deeper than recursion could go.
-    for (deep::Shape shape : deep::shapes) {
-      reference::RandomList list = deep::list(shape, 5000);
-      deep::expect(check, argv[1], "split-solve", list.input, splitSolve(list));
-      list = deep::list(shape, 1000);
-      deep::expect(check, argv[1], "split-scan", list.input, splitScan(list));
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 5000);
+      check.expect("split-solve", list.input, splitSolve(list));
+      list = random_input::chainList(shape, 1000);
+      check.expect("split-scan", list.input, splitScan(list));
     }
     return check.finish();
   }
-  std::mt19937_64 rng(7071);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(11, round);
     bool distinct = round % 2 == 0;
-    reference::RandomList list = reference::randomList(rng, 40, distinct);
+    random_input::CountedList list = random_input::countedList(rng, 40, distinct);
     std::string solve = check.run("split-solve", list.input);
     std::string expected = splitSolve(list);
     if (solve != expected) check.fail("split-solve", list.input, expected, solve);

@@ -5,8 +5,9 @@
 #include <random>
 #include <string>
 
-#include "../support/plain_tree.hpp"
-#include "deep_chains.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ using reference::PlainTree;
 
 // The smallest largest piece among the two-child nodes (one less than the
 // count when there is none), then the nodes that reach it in post-order.
-std::string splitTwochild(const reference::RandomList& list) {
+std::string splitTwochild(const random_input::CountedList& list) {
   PlainTree tree(list.keys, reference::Repeat::Right);
   std::int64_t best = list.count - 1;
   auto largest = [&](int v) {
@@ -31,7 +32,7 @@ std::string splitTwochild(const reference::RandomList& list) {
 
 // The biggest child subtree of any two-child node (0 when there is none),
 // then every two-child node in post-order, one per line.
-std::string splitBranching(const reference::RandomList& list) {
+std::string splitBranching(const random_input::CountedList& list) {
   PlainTree tree(list.keys, reference::Repeat::Right);
   std::int64_t best = 0;
   std::string keys;
@@ -47,19 +48,18 @@ std::string splitBranching(const reference::RandomList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  reference::Comparison check(argv[1]);
-  if (deep::wanted(argc, argv)) {
-    for (deep::Shape shape : deep::shapes) {
-      reference::RandomList list = deep::list(shape, 10000);
-      deep::expect(check, argv[1], "split-twochild", list.input, splitTwochild(list));
-      deep::expect(check, argv[1], "split-branching", list.input, splitBranching(list));
+  random_input::Comparison check(argc, argv, {.full = 400, .sample = 60});
+  if (check.deep()) {
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 10000);
+      check.expect("split-twochild", list.input, splitTwochild(list));
+      check.expect("split-branching", list.input, splitBranching(list));
     }
     return check.finish();
   }
-  std::mt19937_64 rng(7072);
-  for (int round = 0; round < 400; ++round) {
-    reference::RandomList list = reference::randomList(rng, 40, round % 3 == 0);
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(12, round);
+    random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);
     check.expect("split-twochild", list.input, splitTwochild(list));
     check.expect("split-branching", list.input, splitBranching(list));
   }

@@ -2,19 +2,21 @@
 // distinct measurements, in the order of their first occurrence.
 #include <algorithm>
 
-#include "measure_lists.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  return randomized::forRandomLists(
-      300, 40, [&](auto seed, const std::vector<std::int32_t>& list, const std::string& input) {
-        std::vector<std::int32_t> distinct;
-        for (auto v : list)
-          if (std::find(distinct.begin(), distinct.end(), v) == distinct.end())
-            distinct.push_back(v);
-        std::string expected = list.empty() ? "\n" : "";
-        for (std::size_t i = 0; i < distinct.size() && i < 5; ++i)
-          expected += std::to_string(distinct[i]) + " ";
-        return randomized::check(argv[1], "unique-five", seed, input, expected);
-      });
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(9, round);
+    auto list = random_input::measurementList(rng, 40);
+    std::vector<std::int32_t> distinct;
+    for (auto v : list.values)
+      if (std::find(distinct.begin(), distinct.end(), v) == distinct.end()) distinct.push_back(v);
+    std::string expected = list.values.empty() ? "\n" : "";
+    for (std::size_t i = 0; i < distinct.size() && i < 5; ++i)
+      expected += std::to_string(distinct[i]) + " ";
+    check.expect("unique-five", list.input, expected);
+  }
+  return check.finish();
 }

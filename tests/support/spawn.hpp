@@ -33,14 +33,13 @@ struct RunResult {
   double seconds = 0;
 };
 
-inline RunResult runProgram(const RunOptions& opt) {
-  RunResult result;
+// Starts `argv` with its standard input and output on pipes, under an
+// address-space limit when `addressLimit` is not 0. Gives the process, or -1
+// when no pipe could be made; `in` and `out` are the parent's ends.
+inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
+                            int& in, int& out) {
   int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-    result.output = "pipe failed";
-    return result;
-  }
-  auto start = std::chrono::steady_clock::now();
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
@@ -49,25 +48,39 @@ inline RunResult runProgram(const RunOptions& opt) {
     close(toChild[1]);
     close(fromChild[0]);
     close(fromChild[1]);
-    if (opt.addressLimit != 0) {
-      rlimit lim{opt.addressLimit, opt.addressLimit};
+    if (addressLimit != 0) {
+      rlimit lim{addressLimit, addressLimit};
       setrlimit(RLIMIT_AS, &lim);
     }
     std::vector<char*> args;
-    for (const auto& a : opt.argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
-  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+  in = toChild[1];
+  out = fromChild[0];
+  return pid;
+}
+
+inline RunResult runProgram(const RunOptions& opt) {
+  RunResult result;
+  auto start = std::chrono::steady_clock::now();
+  int in = -1, out = -1;
+  pid_t pid = startWithPipes(opt.argv, opt.addressLimit, in, out);
+  if (pid < 0) {
+    result.output = "pipe failed";
+    return result;
+  }
+  fcntl(in, F_SETFL, O_NONBLOCK);
   std::signal(SIGPIPE, SIG_IGN);
 
   std::size_t written = 0;
   bool inputOpen = true;
   if (opt.input.empty() && !opt.keepInputOpen) {
-    close(toChild[1]);
+    close(in);
     inputOpen = false;
   }
   char buf[1 << 16];
@@ -81,32 +94,32 @@ inline RunResult runProgram(const RunOptions& opt) {
     }
     pollfd fds[2];
     int nfds = 0;
-    fds[nfds++] = {fromChild[0], POLLIN, 0};
+    fds[nfds++] = {out, POLLIN, 0};
     bool wantWrite = inputOpen && written < opt.input.size();
-    if (wantWrite) fds[nfds++] = {toChild[1], POLLOUT, 0};
+    if (wantWrite) fds[nfds++] = {in, POLLOUT, 0};
     int ready = poll(fds, static_cast<nfds_t>(nfds), 100);
     if (ready < 0 && errno != EINTR) break;
     if (wantWrite && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      ssize_t w = write(toChild[1], opt.input.data() + written, opt.input.size() - written);
+      ssize_t w = write(in, opt.input.data() + written, opt.input.size() - written);
       if (w > 0)
         written += static_cast<std::size_t>(w);
       else if (w < 0 && errno != EAGAIN && errno != EINTR)
         written = opt.input.size();
       if (written == opt.input.size() && !opt.keepInputOpen) {
-        close(toChild[1]);
+        close(in);
         inputOpen = false;
       }
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      ssize_t r = read(fromChild[0], buf, sizeof buf);
+      ssize_t r = read(out, buf, sizeof buf);
       if (r > 0)
         result.output.append(buf, static_cast<std::size_t>(r));
       else if (r == 0)
         break;
     }
   }
-  if (inputOpen) close(toChild[1]);
-  close(fromChild[0]);
+  if (inputOpen) close(in);
+  close(out);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -114,5 +127,52 @@ inline RunResult runProgram(const RunOptions& opt) {
   if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
   return result;
 }
+
+// A program started with its standard input and output on pipes, for a test
+// that writes some input, waits for the answer, and only then writes more.
+class Conversation {
+public:
+  explicit Conversation(const std::string& program) {
+    pid_ = startWithPipes({program}, 0, in_, out_);
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+  Conversation(const Conversation&) = delete;
+  Conversation& operator=(const Conversation&) = delete;
+  ~Conversation() { finish(); }
+
+  // Writes `text` and gives what the program then writes, read until there
+  // are as many bytes as `expected` has or nothing more comes for a while.
+  std::string exchange(const std::string& text, const std::string& expected) {
+    std::string got;
+    if (in_ < 0 || write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      return got;
+    while (got.size() < expected.size()) {
+      pollfd p{out_, POLLIN, 0};
+      char buf[64];
+      if (poll(&p, 1, 10000) <= 0) break;
+      ssize_t r = read(out_, buf, sizeof buf);
+      if (r <= 0) break;
+      got.append(buf, static_cast<std::size_t>(r));
+    }
+    return got;
+  }
+  // Closes the pipes and waits for the program (killing it when `kill` is set);
+  // gives whether it exited with status 0.
+  bool finish(bool kill = false) {
+    if (pid_ <= 0) return false;
+    if (in_ >= 0) close(in_);
+    if (out_ >= 0) close(out_);
+    in_ = out_ = -1;
+    if (kill) ::kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+};
 
 } // namespace e2e

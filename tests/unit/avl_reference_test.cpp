@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "avl_reference.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 

@@ -26,27 +26,15 @@ struct PieceNode {
   PieceNode* right;
 };
 
-// Nodes owned by the test, freed at its end.
-template <class N> struct Arena {
-  std::vector<std::unique_ptr<N>> all;
-  N* make(std::int32_t key) {
-    all.push_back(std::make_unique<N>());
-    return tk::initLeaf(all.back().get(), key);
-  }
-  auto maker() {
-    return [this](std::int32_t key) { return make(key); };
-  }
-};
-
 template <tk::Equal policy, class N = Node>
-std::string linkRewriting(const std::vector<std::int32_t>& keys, Arena<N>& arena) {
+std::string linkRewriting(const std::vector<std::int32_t>& keys, fixture::Nodes<N>& arena) {
   N* root = nullptr;
   for (auto k : keys) tk::insertAt<policy>(&root, k, arena.maker());
   return fixture::shape(root);
 }
 
 template <tk::Equal policy, class N = Node>
-std::string rootReturning(const std::vector<std::int32_t>& keys, Arena<N>& arena) {
+std::string rootReturning(const std::vector<std::int32_t>& keys, fixture::Nodes<N>& arena) {
   N* root = nullptr;
   for (auto k : keys) root = tk::insertInto<policy>(root, k, arena.maker());
   return fixture::shape(root);
@@ -73,7 +61,7 @@ TEST(Insertion, EachPolicyAndCallingFormBuildsTheExpectedShape) {
       {{}, "-", "-", "-"},
   };
   for (const auto& c : cases) {
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     EXPECT_EQ(linkRewriting<tk::Equal::Ignored>(c.keys, a), c.ignored);
     EXPECT_EQ(rootReturning<tk::Equal::Ignored>(c.keys, a), c.ignored);
     EXPECT_EQ(linkRewriting<tk::Equal::Right>(c.keys, a), c.right);
@@ -84,16 +72,19 @@ TEST(Insertion, EachPolicyAndCallingFormBuildsTheExpectedShape) {
 }
 
 TEST(Insertion, WorksOnRecordsWithOtherFields) {
-  Arena<PieceNode> a;
-  EXPECT_EQ((linkRewriting<tk::Equal::Ignored, PieceNode>({5, 3, 5, 8, 5}, a)), "5(3,8)");
-  for (const auto& n : a.all) EXPECT_EQ(n->piece, 0);
+  fixture::Nodes<PieceNode> a;
+  PieceNode* root = nullptr;
+  for (auto k : {5, 3, 5, 8, 5}) tk::insertAt<tk::Equal::Ignored>(&root, k, a.maker());
+  EXPECT_EQ(fixture::shape(root), "5(3,8)");
+  EXPECT_EQ(a.made(), 3u);
+  tk::inOrder(root, [](const PieceNode* n) { EXPECT_EQ(n->piece, 0); });
 }
 
 TEST(Insertion, AFailedCreationLeavesTheLinkEmptyAndTheRestInPlace) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   auto failOn = [&](std::int32_t bad) {
-    return [&, bad](std::int32_t k) { return k == bad ? nullptr : a.make(k); };
+    return [&, bad](std::int32_t k) { return k == bad ? nullptr : a.leaf(k); };
   };
   for (auto k : {5, 3, 8, 4}) root = tk::insertInto<tk::Equal::Ignored>(root, k, failOn(3));
   EXPECT_EQ(fixture::shape(root), "5(4,8)");
@@ -115,7 +106,7 @@ TEST(Insertion, RandomKeysKeepSearchOrderUnderEveryPolicy) {
     std::vector<std::int32_t> sorted = keys;
     std::sort(sorted.begin(), sorted.end());
     std::set<std::int32_t> distinct(keys.begin(), keys.end());
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     Node *ignored = nullptr, *right = nullptr, *left = nullptr;
     for (auto k : keys) {
       tk::insertAt<tk::Equal::Ignored>(&ignored, k, a.maker());
@@ -135,7 +126,7 @@ TEST(Insertion, RandomKeysKeepSearchOrderUnderEveryPolicy) {
 }
 
 TEST(FillingInsertion, FillsRootThenLeftThenRightWithoutComparing) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   for (auto k : {7, 9, 1}) tk::fillAt(&root, k, a.maker());
   EXPECT_EQ(fixture::shape(root), "7(9,1)");
@@ -147,7 +138,7 @@ int depthOf(const Node* n) {
 
 TEST(FillingInsertion, KeepsEveryKeyAndALogarithmicDepth) {
   for (int n : {0, 1, 2, 3, 4, 5, 17, 1000, 100000}) {
-    Arena<Node> a;
+    fixture::Nodes<Node> a;
     Node* root = nullptr;
     for (int i = 1; i <= n; ++i) tk::fillAt(&root, i, a.maker());
     std::vector<std::int32_t> keys;
@@ -162,7 +153,7 @@ TEST(FillingInsertion, KeepsEveryKeyAndALogarithmicDepth) {
 }
 
 TEST(TreeRoutines, CountSumListAndReleaseTheWorkedExample) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* root = nullptr;
   for (auto k : {5, 3, 5, 8, 5}) tk::insertAt<tk::Equal::Ignored>(&root, k, a.maker());
   EXPECT_EQ(tk::countNodes(root), 3);
@@ -189,7 +180,7 @@ TEST(TreeRoutines, EmptyTree) {
 }
 
 TEST(TreeRoutines, SumsAreExactBeyond32Bits) {
-  Arena<Node> a;
+  fixture::Nodes<Node> a;
   Node* big = nullptr;
   Node* small = nullptr;
   for (int i = 0; i < 3; ++i) {

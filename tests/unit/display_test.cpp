@@ -25,14 +25,10 @@ struct FactorLastNode {
 };
 
 template <class N> struct Tree {
-  std::vector<std::unique_ptr<N>> all;
+  fixture::Nodes<N> nodes;
   N* root = nullptr;
   explicit Tree(const std::vector<std::int32_t>& keys) {
-    for (auto k : keys)
-      tk::insertAt<tk::Equal::Ignored>(&root, k, [&](std::int32_t key) {
-        all.push_back(std::make_unique<N>());
-        return tk::initLeaf(all.back().get(), key);
-      });
+    for (auto k : keys) tk::insertAt<tk::Equal::Ignored>(&root, k, nodes.maker());
   }
 };
 

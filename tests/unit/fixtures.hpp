@@ -1,17 +1,39 @@
-// Helpers shared by the unit tests: trees written out as text by code that
-// shares nothing with the toolkit, and standard input and output redirected
-// to strings.
+// Helpers shared by the unit tests: the nodes a test owns, trees written out
+// as text by code that shares nothing with the toolkit, and
+// standard input and output redirected to strings.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "toolkit/io.hpp"
 
 namespace fixture {
+
+// Records owned by a test, made zeroed and freed at its end; they never move.
+// `made()` counts them.
+template <class N> class Nodes {
+public:
+  N* tryAllocate() { return &store_.emplace_back(); }
+  // A new leaf: the key, both links empty, every other field zero.
+  N* leaf(std::int32_t key) {
+    N* n = tryAllocate();
+    n->key = key;
+    return n;
+  }
+  auto maker() {
+    return [this](std::int32_t key) { return leaf(key); };
+  }
+  std::size_t made() const { return store_.size(); }
+
+private:
+  std::deque<N> store_;
+};
 
 // "key(left,right)" with "-" for an empty link; a leaf is just its key.
 template <class N> std::string shape(const N* n) {

@@ -15,9 +15,12 @@ TEST(Rotation, RelinksExactlyTheThreeLinksOfTheDiagram) {
   // x=2 with a=1 on the left and y=4 (b=3, c=5) on the right.
   Node a{1, nullptr, nullptr}, b{3, nullptr, nullptr}, c{5, nullptr, nullptr};
   Node y{4, &b, &c}, x{2, &a, &y};
-  Node* top = tk::liftRightChild(&x);
+  Node* top = &x;
+  tk::rotateLeft(&top);
+  EXPECT_EQ(top, &y);
   EXPECT_EQ(fixture::shape(top), "4(2(1,3),5)");
-  top = tk::liftLeftChild(top);
+  tk::rotateRight(&top);
+  EXPECT_EQ(top, &x);
   EXPECT_EQ(fixture::shape(top), "2(1,4(3,5))");
 }
 

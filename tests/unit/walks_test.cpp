@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "fixtures.hpp"
 #include "toolkit/bst.hpp"
 #include "toolkit/display.hpp"
 #include "toolkit/walks.hpp"
@@ -20,14 +20,10 @@ struct Node {
 
 // A tree built by equal-right insertion from nodes owned by the test.
 struct Tree {
-  std::deque<Node> nodes;
+  fixture::Nodes<Node> nodes;
   Node* root = nullptr;
   explicit Tree(const std::vector<std::int32_t>& keys) {
-    for (auto k : keys)
-      tk::insertAt<tk::Equal::Right>(&root, k, [this](std::int32_t key) {
-        nodes.emplace_back();
-        return tk::initLeaf(&nodes.back(), key);
-      });
+    for (auto k : keys) tk::insertAt<tk::Equal::Right>(&root, k, nodes.maker());
   }
 };
 

@@ -6,15 +6,16 @@
 #include <set>
 #include <string>
 
-#include "../support/plain_tree.hpp"
-#include "deep_chains.hpp"
+#include "support/comparison.hpp"
+#include "support/random_inputs.hpp"
+#include "support/reference_trees.hpp"
 
 namespace {
 
 using reference::PlainTree;
 
 // Pre-order, every node whose left subtree sums below its right one.
-std::string sumCompare(const reference::RandomList& list) {
+std::string sumCompare(const random_input::CountedList& list) {
   PlainTree tree(list.keys, reference::Repeat::Right);
   std::string text;
   for (int v : tree.preOrder(tree.root()))
@@ -23,12 +24,12 @@ std::string sumCompare(const reference::RandomList& list) {
 }
 
 // Every key read is a node.
-std::string nodeCount(const reference::RandomList& list) {
+std::string nodeCount(const random_input::CountedList& list) {
   return "Broj cvorova je: " + std::to_string(list.keys.size()) + "Maks: 3\nKraj programa";
 }
 
 // The distinct keys, smallest first.
-std::string treeInorder(const reference::RandomList& list) {
+std::string treeInorder(const random_input::CountedList& list) {
   std::string text;
   for (std::int32_t k : std::set<std::int32_t>(list.keys.begin(), list.keys.end()))
     text += std::to_string(k) + " ";
@@ -38,20 +39,19 @@ std::string treeInorder(const reference::RandomList& list) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  reference::Comparison check(argv[1]);
-  if (deep::wanted(argc, argv)) {
-    for (deep::Shape shape : deep::shapes) {
-      reference::RandomList list = deep::list(shape, 10000);
-      deep::expect(check, argv[1], "sum-compare", list.input, sumCompare(list));
-      deep::expect(check, argv[1], "node-count", list.input, nodeCount(list));
-      deep::expect(check, argv[1], "tree-inorder", list.input, treeInorder(list));
+  random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
+  if (check.deep()) {
+    for (random_input::Chain shape : random_input::chains) {
+      random_input::CountedList list = random_input::chainList(shape, 10000);
+      check.expect("sum-compare", list.input, sumCompare(list));
+      check.expect("node-count", list.input, nodeCount(list));
+      check.expect("tree-inorder", list.input, treeInorder(list));
     }
     return check.finish();
   }
-  std::mt19937_64 rng(7073);
-  for (int round = 0; round < 300; ++round) {
-    reference::RandomList list = reference::randomList(rng, 40, round % 3 == 0);
+  for (int round = 0; round < check.rounds(); ++round) {
+    auto rng = check.generator(13, round);
+    random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);
     check.expect("sum-compare", list.input, sumCompare(list));
     check.expect("node-count", list.input, nodeCount(list));
     check.expect("tree-inorder", list.input, treeInorder(list));
