@@ -74,8 +74,18 @@ public:
     while (n > 0) put(digits[--n]);
   }
   void put(std::int32_t v) { put(static_cast<std::int64_t>(v)); }
+  // The character `times` times, filled into the buffer a stretch at a time:
+  // a drawing of a deep tree is mostly indentation.
   void repeat(char c, std::int64_t times) {
-    for (std::int64_t i = 0; i < times; ++i) put(c);
+    while (times > 0) {
+      if (len_ == sizeof buf_) flush();
+      std::size_t room = sizeof buf_ - len_;
+      std::size_t k =
+          static_cast<std::uint64_t>(times) < room ? static_cast<std::size_t>(times) : room;
+      std::memset(buf_ + len_, c, k);
+      len_ += k;
+      times -= static_cast<std::int64_t>(k);
+    }
   }
   template <class... Items> void print(const Items&... items) { (put(items), ...); }
 
