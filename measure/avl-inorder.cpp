@@ -82,8 +82,7 @@ Cost: logarithmic per measurement; 10^6 measurements take about a second.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   Cvor* koren = nullptr;
   kreirajStablo(&koren);
   ispisiStablo(koren);

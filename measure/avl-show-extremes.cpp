@@ -77,8 +77,7 @@ a list costs time quadratic in its length.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> koreni;
   std::int32_t x;

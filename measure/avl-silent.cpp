@@ -54,8 +54,7 @@ Cost: logarithmic per measurement; 10^6 measurements take about a second.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) { dodaj(&koren, x); });
   return 0;

@@ -97,8 +97,7 @@ time quadratic in its length.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::Table<std::int32_t> niz;
   tk::readZeroTerminatedList([&](std::int32_t x) {

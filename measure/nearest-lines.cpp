@@ -73,8 +73,7 @@ list costs time quadratic in the number of distinct measurements.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     // Above every distance two 32-bit measurements can have.

@@ -70,8 +70,7 @@ time quadratic in its length.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> niz;
   std::size_t n = 0;

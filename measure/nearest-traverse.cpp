@@ -76,8 +76,7 @@ in the number of distinct measurements.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   Cvor* koren = nullptr;
   const Cvor* najbolji = nullptr;
   tk::readZeroTerminatedList([&](std::int32_t x) {

@@ -29,8 +29,7 @@ Cost: constant per measurement.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   tk::readZeroTerminatedList([](std::int32_t x) { kreiraj(x); });
   return 0;
 }

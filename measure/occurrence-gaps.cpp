@@ -124,8 +124,7 @@ number of distinct measurements.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   HeightNode* koren = nullptr;
   tk::Table<std::int64_t> odgovori;
 

@@ -74,8 +74,7 @@ distinct measurements, even though only five are printed.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   BalanceNode* koren = nullptr;
   tk::Table<std::int32_t> razliciti;
   formiraj(&koren, razliciti);

@@ -92,8 +92,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   VP(koren, 0);

@@ -48,8 +48,7 @@ in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { koren = dodaj(koren, key); });
   tk::out.print("Broj cvorova je: ", izbroj(koren));

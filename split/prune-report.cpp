@@ -77,8 +77,7 @@ draws a picture quadratic in N (2*10^4 sorted keys: 2 GB).
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* root = form();
   printTree(root, 0);
   tk::out.put('\n');

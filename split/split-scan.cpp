@@ -78,8 +78,7 @@ sorted keys (a chain), where 2000 keys already take seconds.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
 

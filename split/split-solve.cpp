@@ -74,8 +74,7 @@ quadratic in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* root = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { root = insert(root, key); });
 

@@ -69,8 +69,7 @@ build a chain, so sorted input costs time quadratic in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t n = tk::readCountedList([&](std::int32_t key) { koren = ubaci(koren, key); });
 

@@ -52,8 +52,7 @@ a chain, so sorted input costs time quadratic in N.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodajUStablo(&koren, key); });
   pronadji(koren);

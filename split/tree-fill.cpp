@@ -36,8 +36,7 @@ Cost: linear in the number of keys; 10^6 keys take a quarter of a second.
 )"};
 
 int main(int argc, char** argv) {
-  tk::prepareProcess();
-  tk::commandLine(argc, argv, usage);
+  tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   std::int32_t broj;
   bool procitan = tk::in.readHex(broj);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "io.hpp"
+#include "process.hpp"
 
 namespace tk {
 
@@ -84,6 +85,13 @@ inline void commandLine(int argc, char** argv, const Usage& usage) {
       detail::writeError("\n");
     }
   }
+}
+
+// What every program's `main` does first: prepares the process (process.hpp)
+// and handles the command line as above.
+inline void start(int argc, char** argv, const Usage& usage) {
+  prepareProcess();
+  commandLine(argc, argv, usage);
 }
 
 } // namespace tk
