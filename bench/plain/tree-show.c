@@ -1,4 +1,4 @@
-/* tree-show written plainly in C, for comparison: one malloc per node,
+/* tree-show written plainly in C: one malloc per node,
  * recursive root-returning insertion that ignores a repeated key, and the
  * recursive tab drawing (larger keys above, every empty link drawn as "~",
  * one tab a level), scanf and printf. */
@@ -10,8 +10,8 @@ typedef struct TreeNode {
   struct TreeNode *left, *right;
 } TreeNode;
 
-static TreeNode *napravi(int key) {
-  TreeNode *n = malloc(sizeof *n);
+static TreeNode* napravi(int key) {
+  TreeNode* n = malloc(sizeof *n);
   if (n == NULL) {
     printf("Greska pri alokaciji memorije");
     return NULL;
@@ -21,7 +21,7 @@ static TreeNode *napravi(int key) {
   return n;
 }
 
-static TreeNode *dodaj(TreeNode *n, int key) {
+static TreeNode* dodaj(TreeNode* n, int key) {
   if (n == NULL) return napravi(key);
   if (key < n->key)
     n->left = dodaj(n->left, key);
@@ -34,7 +34,7 @@ static void razmak(char znak, int broj) {
   for (int i = 0; i < broj; ++i) putchar(znak);
 }
 
-static void vizual(const TreeNode *n, int dubina) {
+static void vizual(const TreeNode* n, int dubina) {
   if (n == NULL) {
     razmak('\t', dubina);
     printf("~\n");
@@ -47,7 +47,7 @@ static void vizual(const TreeNode *n, int dubina) {
 }
 
 int main(void) {
-  TreeNode *koren = NULL;
+  TreeNode* koren = NULL;
   int n = 0, key;
   if (scanf("%d", &n) != 1) n = 0;
   for (int i = 0; i < n && scanf("%d", &key) == 1; ++i) koren = dodaj(koren, key);

@@ -1,5 +1,7 @@
-/* tree-fill in plain C: scanf reads, one malloc per node, the same filling
- * order (root, its left child, its right child, then below in Braun order). */
+/* tree-fill written plainly in C: one malloc per node, the same filling order
+ * (the root, its left child, its right child, then each key down one path
+ * that swaps the children of every node it passes), the first number read
+ * with scanf's %x and the others with %d. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -8,9 +10,9 @@ struct node {
   struct node *left, *right;
 };
 
-static void fill(struct node **root, int key) {
-  struct node **link = root;
-  struct node *n = malloc(sizeof *n);
+static void fill(struct node** root, int key) {
+  struct node** link = root;
+  struct node* n = malloc(sizeof *n);
   if (n == NULL) exit(1);
   n->key = key;
   n->left = n->right = NULL;
@@ -21,7 +23,7 @@ static void fill(struct node **root, int key) {
       link = &(*root)->right;
     else
       while (*link != NULL) {
-        struct node *t = (*link)->right;
+        struct node* t = (*link)->right;
         (*link)->right = (*link)->left;
         (*link)->left = t;
         link = &(*link)->left;
@@ -31,9 +33,10 @@ static void fill(struct node **root, int key) {
 }
 
 int main(void) {
-  struct node *root = NULL;
-  int x = 0;
-  if (scanf("%x", &x) != 1) return 0;
+  struct node* root = NULL;
+  unsigned first = 0;
+  if (scanf("%x", &first) != 1) return 0;
+  int x = (int)first;
   while (x != 0) {
     fill(&root, x);
     if (scanf("%d", &x) != 1) break;

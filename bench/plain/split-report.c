@@ -1,5 +1,7 @@
-/* The same split report in plain C, for comparison: one malloc per node,
-   recursive counting, scanf and printf. */
+/* split-report written plainly in C: one malloc per node, the iterative
+ * insertion that ignores a repeated key, a recursive in-order walk that
+ * records every node's largest piece and key in two tables, each piece from
+ * subtree sizes counted afresh by recursion; scanf and printf. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -8,27 +10,30 @@ typedef struct Node {
   struct Node *left, *right;
 } Node;
 
-static Node *make(int key) {
-  Node *n = malloc(sizeof *n);
+static Node* make(int key) {
+  Node* n = malloc(sizeof *n);
   n->key = key;
   n->left = n->right = NULL;
   return n;
 }
 
-static void insert(Node **link, int key) {
+static void insert(Node** link, int key) {
   while (*link) {
-    if (key < (*link)->key) link = &(*link)->left;
-    else if (key > (*link)->key) link = &(*link)->right;
-    else return;
+    if (key < (*link)->key)
+      link = &(*link)->left;
+    else if (key > (*link)->key)
+      link = &(*link)->right;
+    else
+      return;
   }
   *link = make(key);
 }
 
-static int count(const Node *n) { return n ? count(n->left) + count(n->right) + 1 : 0; }
+static int count(const Node* n) { return n ? count(n->left) + count(n->right) + 1 : 0; }
 
 static int max(int a, int b) { return a > b ? a : b; }
 
-static void walk(const Node *n, int total, int *pieces, int *keys, int *filled, int *minimum) {
+static void walk(const Node* n, int total, int* pieces, int* keys, int* filled, int* minimum) {
   if (!n) return;
   walk(n->left, total, pieces, keys, filled, minimum);
   int l = count(n->left), r = count(n->right);
@@ -42,10 +47,10 @@ static void walk(const Node *n, int total, int *pieces, int *keys, int *filled, 
 
 int main(void) {
   int n = 0, key = 0;
-  Node *root = NULL;
+  Node* root = NULL;
   if (scanf("%d", &n) != 1) n = 0;
-  int *pieces = malloc(sizeof(int) * (n > 0 ? n : 1));
-  int *keys = malloc(sizeof(int) * (n > 0 ? n : 1));
+  int* pieces = malloc(sizeof(int) * (n > 0 ? n : 1));
+  int* keys = malloc(sizeof(int) * (n > 0 ? n : 1));
   for (int i = 0; i < n; ++i) {
     if (scanf("%d", &key) != 1) break;
     insert(&root, key);

@@ -1,4 +1,4 @@
-/* split-scan written plainly in C, for comparison: one malloc per node,
+/* split-scan written plainly in C: one malloc per node,
  * recursive link-rewriting insertion that sends a repeated key right, and the
  * same per-node scan: every node's left, right and upper pieces counted afresh
  * by a recursive count that stops at the node's key, the largest folded into
@@ -12,9 +12,9 @@ typedef struct TreeNode {
   struct TreeNode *left, *right;
 } TreeNode;
 
-static void dodaj(TreeNode **link, int key) {
+static void dodaj(TreeNode** link, int key) {
   if (*link == NULL) {
-    TreeNode *n = malloc(sizeof *n);
+    TreeNode* n = malloc(sizeof *n);
     if (n == NULL) exit(1);
     n->key = key;
     n->left = n->right = NULL;
@@ -25,14 +25,14 @@ static void dodaj(TreeNode **link, int key) {
     dodaj(&(*link)->right, key);
 }
 
-static void prebrojCvorove(const TreeNode *n, int stop, int *brojac) {
+static void prebrojCvorove(const TreeNode* n, int stop, int* brojac) {
   if (n == NULL || n->key == stop) return;
   ++*brojac;
   prebrojCvorove(n->left, stop, brojac);
   prebrojCvorove(n->right, stop, brojac);
 }
 
-static void _najmanjiBrojCvorova(const TreeNode *n, int *vrednost, const TreeNode *koren) {
+static void _najmanjiBrojCvorova(const TreeNode* n, int* vrednost, const TreeNode* koren) {
   if (n == NULL) return;
   int levo = 0, desno = 0, gore = 0;
   prebrojCvorove(n->left, n->key, &levo);
@@ -45,7 +45,7 @@ static void _najmanjiBrojCvorova(const TreeNode *n, int *vrednost, const TreeNod
   _najmanjiBrojCvorova(n->right, vrednost, koren);
 }
 
-static void _cvoroZaIskljucivanje(const TreeNode *n, int vrednost, const TreeNode *koren) {
+static void _cvoroZaIskljucivanje(const TreeNode* n, int vrednost, const TreeNode* koren) {
   if (n == NULL) return;
   int svoja = 0;
   _najmanjiBrojCvorova(n, &svoja, koren);
@@ -55,7 +55,7 @@ static void _cvoroZaIskljucivanje(const TreeNode *n, int vrednost, const TreeNod
 }
 
 int main(void) {
-  TreeNode *koren = NULL;
+  TreeNode* koren = NULL;
   int n = 0, key;
   if (scanf("%d", &n) != 1) n = 0;
   for (int i = 0; i < n && scanf("%d", &key) == 1; ++i) dodaj(&koren, key);

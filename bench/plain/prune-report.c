@@ -1,4 +1,4 @@
-/* prune-report written plainly in C, for comparison: one malloc per node,
+/* prune-report written plainly in C: one malloc per node,
  * recursive root-returning insertion that sends a repeated key left, the
  * recursive space drawing (five spaces a level), and the recursive post-order
  * pruning count, once silent and once printing the pruned keys; scanf and
@@ -11,7 +11,7 @@ typedef struct TreeNode {
   struct TreeNode *left, *right;
 } TreeNode;
 
-static TreeNode *createNode(TreeNode *n, int key) {
+static TreeNode* createNode(TreeNode* n, int key) {
   if (n == NULL) {
     n = malloc(sizeof *n);
     if (n == NULL) exit(1);
@@ -24,15 +24,15 @@ static TreeNode *createNode(TreeNode *n, int key) {
   return n;
 }
 
-static TreeNode *form(void) {
-  TreeNode *root = NULL;
+static TreeNode* form(void) {
+  TreeNode* root = NULL;
   int n = 0, key;
   if (scanf("%d", &n) != 1) n = 0;
   for (int i = 0; i < n && scanf("%d", &key) == 1; ++i) root = createNode(root, key);
   return root;
 }
 
-static void printTree(const TreeNode *n, int indent) {
+static void printTree(const TreeNode* n, int indent) {
   if (n == NULL) {
     printf("\n%*s~", indent, "");
     return;
@@ -42,7 +42,7 @@ static void printTree(const TreeNode *n, int indent) {
   printTree(n->left, indent + 5);
 }
 
-static long long remaining(const TreeNode *n, int print) {
+static long long remaining(const TreeNode* n, int print) {
   if (n == NULL) return 0;
   long long l = remaining(n->left, print), r = remaining(n->right, print);
   if (l + r + 1 <= 2) return l + r + 1;
@@ -50,11 +50,11 @@ static long long remaining(const TreeNode *n, int print) {
   return l + r;
 }
 
-static long long countNode(const TreeNode *n) { return remaining(n, 0); }
-static long long removeNode(const TreeNode *n) { return remaining(n, 1); }
+static long long countNode(const TreeNode* n) { return remaining(n, 0); }
+static long long removeNode(const TreeNode* n) { return remaining(n, 1); }
 
 int main(void) {
-  TreeNode *root = form();
+  TreeNode* root = form();
   printTree(root, 0);
   printf("\n");
   if (root != NULL && root->left == NULL && root->right == NULL) printf("0");
