@@ -26,12 +26,12 @@
 #include <stdlib.h>
 
 /* Ends the run as the programs do when memory is exhausted. */
-static inline void out_of_memory(void) {
+static void out_of_memory(void) {
   printf("Greska pri alociranju memorije\n");
   exit(1);
 }
 
-static inline void* allocate(size_t size) {
+static void* allocate(size_t size) {
   void* p = malloc(size);
   if (p == NULL) out_of_memory();
   return p;
@@ -50,7 +50,7 @@ static inline void* grow(void* list, size_t count, size_t* room, size_t size) {
 static inline int larger(int a, int b) { return a > b ? a : b; }
 
 #ifdef AVL_HEIGHT
-static inline HeightNode* new_height_node(int key) {
+static HeightNode* new_height_node(int key) {
   HeightNode* n = allocate(sizeof *n);
   n->key = key;
   n->height = 1;
@@ -58,20 +58,20 @@ static inline HeightNode* new_height_node(int key) {
   return n;
 }
 
-static inline int height_of(const HeightNode* n) { return n != NULL ? n->height : 0; }
+static int height_of(const HeightNode* n) { return n != NULL ? n->height : 0; }
 
-static inline void height_update(HeightNode* n) {
+static void height_update(HeightNode* n) {
   n->height = 1 + larger(height_of(n->left), height_of(n->right));
 }
 
 /* Right height minus left height; 0 for an empty link. */
-static inline int height_factor(const HeightNode* n) {
+static int height_factor(const HeightNode* n) {
   return n != NULL ? height_of(n->right) - height_of(n->left) : 0;
 }
 
 /* Lifts the right child of the node in *link into its place; the node that
  * went down gets its height first, since the lifted one's depends on it. */
-static inline void height_rotate_left(HeightNode** link) {
+static void height_rotate_left(HeightNode** link) {
   HeightNode *x = *link, *y = x->right;
   x->right = y->left;
   y->left = x;
@@ -81,7 +81,7 @@ static inline void height_rotate_left(HeightNode** link) {
 }
 
 /* Mirror of the above: lifts the left child. */
-static inline void height_rotate_right(HeightNode** link) {
+static void height_rotate_right(HeightNode** link) {
   HeightNode *x = *link, *y = x->left;
   x->left = y->right;
   y->right = x;
@@ -95,7 +95,7 @@ static inline void height_rotate_right(HeightNode** link) {
  * is lifted, after a rotation of its own when it leans the other way. The lean
  * is the child's factor or, with by_key, the side of the child on which the
  * new key lies. */
-static inline void height_rebalance(HeightNode** link, int key, int by_key) {
+static void height_rebalance(HeightNode** link, int key, int by_key) {
   HeightNode* n = *link;
   height_update(n);
   int factor = height_factor(n);
@@ -113,7 +113,7 @@ static inline void height_rebalance(HeightNode** link, int key, int by_key) {
 /* Inserts the key below *link; a key already there stops the descent, and
  * nothing is made or rebalanced. Every node on the way back runs the
  * rebalancing step. Gives the node that holds the key. */
-static inline HeightNode* height_insert(HeightNode** link, int key, int by_key) {
+static HeightNode* height_insert(HeightNode** link, int key, int by_key) {
   HeightNode *n = *link, *holder;
   if (n == NULL) return *link = new_height_node(key);
   if (key < n->key)
@@ -134,7 +134,7 @@ enum { EQUAL_IGNORED, EQUAL_LEFT, EQUAL_RIGHT };
 static long long avl_rotations, avl_measured_nodes;
 #endif
 
-static inline BalanceNode* new_balance_node(int key) {
+static BalanceNode* new_balance_node(int key) {
   BalanceNode* n = allocate(sizeof *n);
   n->key = key;
   n->balance = 0;
@@ -142,20 +142,22 @@ static inline BalanceNode* new_balance_node(int key) {
   return n;
 }
 
+#ifdef AVL_MEASURED
 /* Depth of a subtree, measured by walking all of it: 0 for an empty link, 1
  * for a leaf. */
-static inline int depth(const BalanceNode* n) {
+static int depth(const BalanceNode* n) {
   if (n == NULL) return 0;
 #ifdef AVL_COUNT_WORK
   ++avl_measured_nodes;
 #endif
   return 1 + larger(depth(n->left), depth(n->right));
 }
+#endif
 
 /* Sets the factors of the two nodes a rotation moved: x went down, y came up
  * in its place; `left` tells a left rotation from a right one. No other
  * node's factor changes. */
-static inline void set_moved_factors(BalanceNode* x, BalanceNode* y, int left) {
+static void set_moved_factors(BalanceNode* x, BalanceNode* y, int left) {
 #ifdef AVL_COUNT_WORK
   ++avl_rotations;
 #endif
@@ -176,7 +178,7 @@ static inline void set_moved_factors(BalanceNode* x, BalanceNode* y, int left) {
 }
 
 /* Lifts the right child y of the node x in *link into its place. */
-static inline void rotate_left(BalanceNode** link) {
+static void rotate_left(BalanceNode** link) {
   BalanceNode *x = *link, *y = x->right;
   x->right = y->left;
   y->left = x;
@@ -185,7 +187,7 @@ static inline void rotate_left(BalanceNode** link) {
 }
 
 /* Mirror of the above: lifts the left child. */
-static inline void rotate_right(BalanceNode** link) {
+static void rotate_right(BalanceNode** link) {
   BalanceNode *x = *link, *y = x->left;
   x->left = y->right;
   y->right = x;
@@ -198,7 +200,7 @@ static inline void rotate_right(BalanceNode** link) {
  * lifts the right child, after lifting that child's left child into its place
  * when the child does not lean right; -2 is the mirror. The subtree is then as
  * deep as before the insertion: report 0. A factor of 1 or -1: report 1. */
-static inline int rebalance(BalanceNode** link) {
+static int rebalance(BalanceNode** link) {
   BalanceNode* x = *link;
   if (x == NULL) return 0;
   if (x->balance >= 2) {
@@ -219,7 +221,7 @@ static inline int rebalance(BalanceNode** link) {
  * `equal` says, or is not inserted (report 0). Each node adds the report from
  * its side to its factor; one that the report changed and left nonzero runs
  * the rebalancing step, whose report it passes on. */
-static inline int avl_insert(BalanceNode** link, int key, int equal) {
+static int avl_insert(BalanceNode** link, int key, int equal) {
   BalanceNode* x = *link;
   if (x == NULL) {
     *link = new_balance_node(key);
