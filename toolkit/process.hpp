@@ -3,7 +3,7 @@
 
 #include "io.hpp"
 
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(__wasi__)
 #include <csignal>
 #endif
 
@@ -11,9 +11,10 @@ namespace tk {
 
 // Every program calls this first. Output that cannot be written ends the run
 // with status 1 (see Output): a reader that goes away must show up as a failed
-// write, not as death by SIGPIPE.
+// write, not as death by SIGPIPE. Windows and WebAssembly (WASI) have no such
+// signal.
 inline void prepareProcess() {
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(__wasi__)
   std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
