@@ -29,15 +29,14 @@ const workerStackMb = 0.5;
 const idleMs = 5000;
 
 if (isMainThread) serve(process.argv[2], process.argv[3]);
-else
-  parentPort.on('message', (job) => {
-    const reply = run(job);
-    // Node's WASI object of a finished run is released by the collector; when
-    // that happens inside a WASI call of a later run, node aborts (seen with
-    // node 20). A full collection between runs releases it at a safe point.
-    gc();
-    parentPort.postMessage(reply);
-  });
+else parentPort.on('message', (job) => parentPort.postMessage(run(job)));
+
+// Node's WASI object is released by the collector once unreachable; when that
+// happens inside a WASI call of a later run, node aborts (seen with node 20).
+// So the objects of finished runs are kept, and released together by a full
+// collection between two runs: after every 32 runs, or after a run that grew
+// its memory (whose collection cannot wait).
+const finished = [];
 
 // In a worker: one run of a module on the given descriptors.
 function run({ module, args, fds }) {
@@ -50,12 +49,21 @@ function run({ module, args, fds }) {
     stderr: fds[2],
     returnOnExit: true,
   });
+  finished.push(wasi);
+  let reply;
+  let memoryBytes = 0;
   try {
     const instance = new WebAssembly.Instance(compiled(module), wasi.getImportObject());
-    return `exit ${wasi.start(instance) ?? 0}`;
+    reply = `exit ${wasi.start(instance) ?? 0}`;
+    memoryBytes = instance.exports.memory.buffer.byteLength;
   } catch (error) {
-    return `trap ${String(error.message).replace(/\n/g, ' ')}`;
+    reply = `trap ${String(error.message).replace(/\n/g, ' ')}`;
   }
+  if (finished.length >= 32 || memoryBytes > 16 << 20) {
+    finished.length = 0;
+    gc();
+  }
+  return reply;
 }
 
 const modules = new Map();
@@ -80,7 +88,10 @@ function serve(socketName, logPath) {
     clearTimeout(idleTimer);
     if (busy === 0) idleTimer = setTimeout(() => process.exit(0), idleMs);
   };
-  process.on('exit', (code) => log(`host ${process.pid} ends with status ${code} (${busy} busy)`));
+  process.on('exit', (code) => {
+    const { userCPUTime, systemCPUTime } = process.resourceUsage();
+    log(`host ${process.pid} ends with status ${code} (${busy} busy), ${((userCPUTime + systemCPUTime) / 1e6).toFixed(1)} s of processor time`);
+  });
 
   const server = net.createServer((socket) => {
     ++busy;
