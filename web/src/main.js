@@ -227,7 +227,7 @@ function inputChanged() {
 // programs that read a count, a 0 at the end for the others.
 function fillNumbers() {
   const program = byName.get(ui.program.value);
-  const n = Math.max(1, Math.min(Number(ui.fillCount.value) || 1, 1e7));
+  const n = Math.max(1, Math.min(Number(ui.fillCount.value) || 1, 1e6));
   const numbers = new Array(n);
   const random = new Uint32Array(n);
   for (let at = 0; at < n; at += 16384) crypto.getRandomValues(random.subarray(at, Math.min(n, at + 16384)));
@@ -237,6 +237,7 @@ function fillNumbers() {
 }
 
 ui.program.addEventListener('change', () => {
+  stop();
   chooseProgram();
   run();
 });
