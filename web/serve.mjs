@@ -20,10 +20,14 @@ const server = http.createServer((request, response) => {
   // Read at every request, so that a rebuilt page is served at once.
   fs.readFile(pageFile, (error, page) => {
     if (error) {
-      response.writeHead(500, { 'content-type': 'text/plain' }).end(`cannot read the page: ${error.message}\n`);
+      response
+        .writeHead(500, { 'content-type': 'text/plain' })
+        .end(`cannot read the page: ${error.message}\n`);
       return;
     }
-    response.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' }).end(page);
+    response
+      .writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' })
+      .end(page);
   });
 });
 const listen = (port) => server.listen(port, '127.0.0.1');

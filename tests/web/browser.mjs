@@ -109,7 +109,12 @@ const browser = await chromium.launchPersistentContext(profile, {
 const elsewhere = [];
 await browser.route('**/*', (route) => {
   const url = route.request().url();
-  if (url.startsWith(address) || url.startsWith('file:') || url.startsWith('blob:') || url.startsWith('data:'))
+  if (
+    url.startsWith(address) ||
+    url.startsWith('file:') ||
+    url.startsWith('blob:') ||
+    url.startsWith('data:')
+  )
     return route.continue();
   elsewhere.push(url);
   return route.abort();
@@ -120,7 +125,9 @@ try {
   page.on('pageerror', (error) => check('the page runs without errors', false, error.message));
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
   const answered = async (before) => {
-    await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, { timeout: 60000 });
+    await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, {
+      timeout: 60000,
+    });
     return {
       output: await page.locator('#output').textContent(),
       status: await page.locator('#status').textContent(),
@@ -133,7 +140,11 @@ try {
   await page.goto(address);
   const first = await answered(0);
   const firstAnswerMs = performance.now() - loadStarted;
-  check('the first answer after loading is split-report on its example', first.output === '3\n4 \n', first.output);
+  check(
+    'the first answer after loading is split-report on its example',
+    first.output === '3\n4 \n',
+    first.output,
+  );
 
   const typed = {
     'split-report': '9\n50 30 70 20 40 60 80 10 90\n',
@@ -150,9 +161,16 @@ try {
     await page.click('#run');
     const got = await answered(before);
     const expected = native(program, input);
-    check(`${program}: the output is the native program's`, got.output === expected.output,
-      `${JSON.stringify(got.output)} instead of ${JSON.stringify(expected.output)}`);
-    check(`${program}: the exit status is shown`, got.status === `exit status ${expected.status}`, got.status);
+    check(
+      `${program}: the output is the native program's`,
+      got.output === expected.output,
+      `${JSON.stringify(got.output)} instead of ${JSON.stringify(expected.output)}`,
+    );
+    check(
+      `${program}: the exit status is shown`,
+      got.status === `exit status ${expected.status}`,
+      got.status,
+    );
     check(`${program}: the run time is shown`, /^run time [0-9.]+ m?s$/.test(got.time), got.time);
   }
 
@@ -166,13 +184,25 @@ try {
   );
   const values = typed['avl-show'].trim().split(/\s+/).map(Number).slice(0, -1);
   const depths = avlDepths(values);
-  check('avl-show: one node per distinct key', nodes.length === depths.size, `${nodes.length} nodes, ${depths.size} keys`);
+  check(
+    'avl-show: one node per distinct key',
+    nodes.length === depths.size,
+    `${nodes.length} nodes, ${depths.size} keys`,
+  );
   const leftToRight = [...nodes].sort((a, b) => a.x - b.x).map((n) => n.key);
   const ascending = [...depths.keys()].sort((a, b) => a - b);
-  check('avl-show: keys ascend from left to right', leftToRight.join() === ascending.join(), leftToRight.join());
+  check(
+    'avl-show: keys ascend from left to right',
+    leftToRight.join() === ascending.join(),
+    leftToRight.join(),
+  );
   const rows = [...new Set(nodes.map((n) => Math.round(n.y)))].sort((a, b) => a - b);
   const misplaced = nodes.filter((n) => rows.indexOf(Math.round(n.y)) !== depths.get(n.key));
-  check('avl-show: every node in the row of its depth', misplaced.length === 0, misplaced.map((n) => n.key).join());
+  check(
+    'avl-show: every node in the row of its depth',
+    misplaced.length === 0,
+    misplaced.map((n) => n.key).join(),
+  );
   fs.mkdirSync(path.dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot, fullPage: true });
 
@@ -189,8 +219,13 @@ try {
     const got = await answered(before);
     const saved = await page.evaluate(async () => (await fetch(document.getElementById('save').href)).text());
     const expected = native(program, input);
-    check(`${program} on 10^5 numbers: the native program's output`, saved === expected.output && got.status === 'exit status 0');
-    console.log(`${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms`);
+    check(
+      `${program} on 10^5 numbers: the native program's output`,
+      saved === expected.output && got.status === 'exit status 0',
+    );
+    console.log(
+      `${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms`,
+    );
   }
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
 
@@ -198,7 +233,10 @@ try {
   const fromDisk = await browser.newPage();
   await fromDisk.goto(pathToFileURL(pageFile).href);
   await fromDisk.waitForFunction(() => document.body.dataset.runs === '1', null, { timeout: 60000 });
-  check('opened from disk, the page answers', (await fromDisk.locator('#output').textContent()) === '3\n4 \n');
+  check(
+    'opened from disk, the page answers',
+    (await fromDisk.locator('#output').textContent()) === '3\n4 \n',
+  );
   check('no request leaves for anywhere but the server', elsewhere.length === 0, elsewhere.join(' '));
 } finally {
   await browser.close();

@@ -22,9 +22,10 @@ try {
   let passed = 0;
   let failed = 0;
   const fail = (program, why, output) => {
-    if (++failed <= 5) console.log(`FAIL ${program}: ${why}\n--- output\n${JSON.stringify(output.slice(0, 2000))}`);
+    if (++failed <= 5)
+      console.log(`FAIL ${program}: ${why}\n--- output\n${JSON.stringify(output.slice(0, 2000))}`);
   };
-  for (let at = 0; at < records.length; ) {
+  for (let at = 0; at < records.length;) {
     const header = records.slice(at, records.indexOf('\n', at)).split(' ');
     at += header.join(' ').length + 1;
     const [program, shapeLength, outputLength] = [header[0], Number(header[1]), Number(header[2])];
@@ -40,7 +41,8 @@ try {
       continue;
     }
     const got = shape(drawing.tree);
-    if (got !== expected) fail(program, `read ${got.slice(0, 300)}, expected ${expected.slice(0, 300)}`, output);
+    if (got !== expected)
+      fail(program, `read ${got.slice(0, 300)}, expected ${expected.slice(0, 300)}`, output);
     else if (drawTree(program, drawing.tree) !== output.slice(drawing.start, drawing.end))
       fail(program, 'drawn again, the tree gives other text', output);
     else ++passed;

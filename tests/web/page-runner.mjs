@@ -36,8 +36,12 @@ for (const name of names) {
     else {
       ++failed;
       console.log(`FAIL ${name} ${args.join(' ')} on ${JSON.stringify(input.toString().slice(0, 80))}:`);
-      console.log(`  page:   status ${page.status}, ${JSON.stringify(new TextDecoder().decode(page.output).slice(0, 300))}, errors ${JSON.stringify(page.errors)}`);
-      console.log(`  native: status ${native.status}, ${JSON.stringify(native.stdout.toString().slice(0, 300))}, errors ${JSON.stringify(native.stderr.toString())}`);
+      console.log(
+        `  page:   status ${page.status}, ${JSON.stringify(new TextDecoder().decode(page.output).slice(0, 300))}, errors ${JSON.stringify(page.errors)}`,
+      );
+      console.log(
+        `  native: status ${native.status}, ${JSON.stringify(native.stdout.toString().slice(0, 300))}, errors ${JSON.stringify(native.stderr.toString())}`,
+      );
     }
   }
 }

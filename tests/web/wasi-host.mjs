@@ -82,15 +82,15 @@ function serve(socketName, logPath) {
   let busy = 0;
   let idleTimer = null;
   const worker = () =>
-    idle.pop() ??
-    new Worker(new URL(import.meta.url), { resourceLimits: { stackSizeMb: workerStackMb } });
+    idle.pop() ?? new Worker(new URL(import.meta.url), { resourceLimits: { stackSizeMb: workerStackMb } });
   const settle = () => {
     clearTimeout(idleTimer);
     if (busy === 0) idleTimer = setTimeout(() => process.exit(0), idleMs);
   };
   process.on('exit', (code) => {
     const { userCPUTime, systemCPUTime } = process.resourceUsage();
-    log(`host ${process.pid} ends with status ${code} (${busy} busy), ${((userCPUTime + systemCPUTime) / 1e6).toFixed(1)} s of processor time`);
+    const seconds = ((userCPUTime + systemCPUTime) / 1e6).toFixed(1);
+    log(`host ${process.pid} ends with status ${code} (${busy} busy), ${seconds} s of processor time`);
   });
 
   const server = net.createServer((socket) => {
@@ -102,7 +102,14 @@ function serve(socketName, logPath) {
       request += chunk;
       if (!request.includes('\n')) return;
       socket.removeAllListeners('data');
-      start(socket, JSON.parse(request));
+      let job;
+      try {
+        job = JSON.parse(request);
+      } catch {
+        socket.end('trap the request is not JSON\n');
+        return;
+      }
+      start(socket, job);
     });
     socket.on('error', () => {});
     socket.on('close', () => {
@@ -129,7 +136,7 @@ function serve(socketName, logPath) {
     const w = worker();
     const gone = () => {
       log(`client ${pid} went away during ${module}: worker ended`);
-      w.removeAllListeners('message');
+      w.removeAllListeners('message').removeAllListeners('error');
       w.terminate().then(closeAll);
     };
     const answer = (reply, reuse) => {

@@ -101,7 +101,7 @@ std::string quoted(const char* text) {
 
 bool sendAll(int s, const std::string& text) {
   for (std::size_t done = 0; done < text.size();) {
-    ssize_t w = write(s, text.data() + done, text.size() - done);
+    ssize_t w = send(s, text.data() + done, text.size() - done, MSG_NOSIGNAL);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return false;
     done += static_cast<std::size_t>(w);

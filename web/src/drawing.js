@@ -205,7 +205,9 @@ export function treePicture(tree, { emptyLinks = true } = {}) {
       [n.right, 1],
     ]) {
       if (child !== null)
-        links.push(`<line x1="${x(n.rank)}" y1="${y(n.depth)}" x2="${x(child.rank)}" y2="${y(child.depth)}"/>`);
+        links.push(
+          `<line x1="${x(n.rank)}" y1="${y(n.depth)}" x2="${x(child.rank)}" y2="${y(child.depth)}"/>`,
+        );
       else if (emptyLinks) stub(n, side);
     }
   }

@@ -87,7 +87,9 @@ function run() {
   ui.stop.disabled = false;
   setStatus('running…', 'busy');
   ui.time.textContent = '';
-  worker.postMessage({ id: runs, program: program.name, wasm: program.wasm, args: [], input }, [input.buffer]);
+  worker.postMessage({ id: runs, program: program.name, wasm: program.wasm, args: [], input }, [
+    input.buffer,
+  ]);
 }
 
 function stop() {
@@ -116,7 +118,13 @@ function finished(result) {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
     showOutput(program, result.output, result.outputBytes);
-    addHistory(program, input, new TextDecoder().decode(result.output.subarray(0, 200)), result.status, formatMs(result.ms));
+    addHistory(
+      program,
+      input,
+      new TextDecoder().decode(result.output.subarray(0, 200)),
+      result.status,
+      formatMs(result.ms),
+    );
   }
   document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
   document.body.dataset.firstAnswerMs ??= String(Math.round(performance.now()));
@@ -197,7 +205,8 @@ function addHistory(program, input, output, status, time) {
     const cell = row.insertCell();
     if (value === null) {
       cell.className = 'mono';
-      cell.innerHTML = visibleText(output.slice(0, 60), { markup: true, oneLine: true }) + (output.length > 60 ? '…' : '');
+      cell.innerHTML =
+        visibleText(output.slice(0, 60), { markup: true, oneLine: true }) + (output.length > 60 ? '…' : '');
     } else cell.textContent = value;
   }
   while (ui.history.rows.length > 8) ui.history.deleteRow(-1);

@@ -42,7 +42,11 @@ export function runModule(module, { args, input, keep = 64 << 20 }) {
   const system = {
     args_sizes_get(countAt, sizeAt) {
       view().setUint32(countAt, encoded.length, true);
-      view().setUint32(sizeAt, encoded.reduce((sum, a) => sum + a.length, 0), true);
+      view().setUint32(
+        sizeAt,
+        encoded.reduce((sum, a) => sum + a.length, 0),
+        true,
+      );
       return SUCCESS;
     },
     args_get(pointersAt, textAt) {
