@@ -45,13 +45,17 @@ struct FactorLast {
   std::int32_t balance;
 };
 
+// What every wiring holds: its records and the root link.
+template <class N> struct Tree {
+  using Node = N;
+  fixture::Nodes<N> nodes;
+  N* root = nullptr;
+};
+
 // Height form, link-rewriting, with every step a routine of its own: height,
 // larger, height recomputation, factor, rotations and the rebalancing step,
 // which computes every factor it may need first.
-struct HeightLinks {
-  using Node = HeightSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct HeightLinks : Tree<HeightSecond> {
   static std::int32_t height(const Node* n) { return tk::height::of(n); }
   static std::int32_t larger(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
   static void update(Node* n) { tk::height::update<HeightLinks>(n); }
@@ -69,10 +73,7 @@ struct HeightLinks {
 
 // Height form, root-returning rotations and rebalancing step, made of the
 // form's own rotations.
-struct HeightRoots {
-  using Node = HeightSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct HeightRoots : Tree<HeightSecond> {
   static Node* left(Node* x) {
     tk::height::rotateLeft(&x);
     return x;
@@ -99,10 +100,7 @@ inline HeightRoots::Node* HeightRoots::settle(Node* n) {
 
 // Height form, the node made before the insertion, deciding by the new key;
 // the node holding an equal key is rebalanced too.
-struct HeightMadeNode {
-  using Node = CountedHeightLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct HeightMadeNode : Tree<CountedHeightLast> {
   static std::int32_t compare(const Node* a, const Node* b) {
     return a->key < b->key ? 1 : a->key > b->key ? -1 : 0;
   }
@@ -115,10 +113,7 @@ struct HeightMadeNode {
 
 // Measured form, every step inside the insertion, heights measured by the
 // wiring's own routine.
-struct MeasuredInside {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct MeasuredInside : Tree<FactorSecond> {
   static std::int32_t height(const Node* n) { return tk::measured::height(n); }
   static void rotateLeft(Node** l) {
     tk::measured::remeasureFactors<MeasuredInside>(tk::liftRightChild(l));
@@ -133,10 +128,7 @@ struct MeasuredInside {
 
 // Measured form, the form's own rotations, the rebalancing step a routine of
 // its own.
-struct MeasuredSeparateStep {
-  using Node = FactorLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct MeasuredSeparateStep : Tree<FactorLast> {
   static constexpr auto rotateLeft = tk::measured::rotateLeft<tk::OwnSteps, Node>;
   static constexpr auto rotateRight = tk::measured::rotateRight<tk::OwnSteps, Node>;
   static std::int32_t rebalance(Node** l) {
@@ -148,10 +140,7 @@ struct MeasuredSeparateStep {
 };
 
 // Measured form with double rotations of its own.
-struct MeasuredOwnDoubles {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct MeasuredOwnDoubles : Tree<FactorSecond> {
   static constexpr auto rotateLeft = tk::measured::rotateLeft<tk::OwnSteps, Node>;
   static constexpr auto rotateRight = tk::measured::rotateRight<tk::OwnSteps, Node>;
   static void rotateLeftRight(Node** l) { tk::balance::rotateLeftRight<MeasuredOwnDoubles>(l); }
@@ -162,10 +151,7 @@ struct MeasuredOwnDoubles {
 };
 
 // Formula form with the form's own rotations.
-struct Formula {
-  using Node = FactorLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct Formula : Tree<FactorLast> {
   static constexpr auto rotateLeft = tk::formula::rotateLeft<Node>;
   static constexpr auto rotateRight = tk::formula::rotateRight<Node>;
   std::int32_t insert(std::int32_t key) {
@@ -174,10 +160,7 @@ struct Formula {
 };
 
 // Formula form with every rotation a routine of its own.
-struct FormulaOwnRotations {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
+struct FormulaOwnRotations : Tree<FactorSecond> {
   static void rotateLeft(Node** l) { tk::formula::leftRotationFactors(tk::liftRightChild(l)); }
   static void rotateRight(Node** l) { tk::formula::rightRotationFactors(tk::liftLeftChild(l)); }
   static void rotateLeftRight(Node** l) { tk::balance::rotateLeftRight<FormulaOwnRotations>(l); }
