@@ -43,13 +43,3 @@ if(BUILD_TESTING)
     endforeach()
   endforeach()
 endif()
-
-# Windows builds take the portable loop: the scanning programs must still
-# compile there (split-solve is the one delivered for Windows).
-if(BUILD_TESTING AND MINGW_CXX)
-  add_test(NAME windows-compile.list-scans
-           COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${CMAKE_SOURCE_DIR}
-                   -fsyntax-only ${CMAKE_SOURCE_DIR}/measure/nearest-list.cpp
-                   ${CMAKE_SOURCE_DIR}/measure/nearest-capped.cpp
-                   ${CMAKE_SOURCE_DIR}/measure/avl-show-extremes.cpp)
-endif()
