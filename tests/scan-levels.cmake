@@ -26,7 +26,8 @@ foreach(level IN ITEMS portable sse2)
     add_test(NAME cases.scan-${level}.${name}
              COMMAND e2e-runner --bin ${dir} --only ${name} ${RUNNER_FLAGS}
                      ${CMAKE_CURRENT_SOURCE_DIR}/cases/${name}.cases)
-    set_tests_properties(cases.scan-${level}.${name} PROPERTIES TIMEOUT 1200 LABELS "cases;scan")
+    set_tests_properties(cases.scan-${level}.${name} PROPERTIES TIMEOUT 1200 LABELS "cases;scan"
+                                                                COST 20)
   endforeach()
   foreach(name IN LISTS SUITE_SCAN_COMPANIONS)
     file(CREATE_LINK ${SUITE_BIN}/${name} ${dir}/${name} SYMBOLIC)
@@ -40,7 +41,7 @@ endforeach()
 
 # Windows builds take the portable loop: the scanning programs must still
 # compile there (split-solve is the one delivered for Windows).
-if(MINGW_CXX)
+if(MINGW_CXX AND NOT SUITE_SANITIZE)
   add_test(NAME windows.compile-list-scans
            COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${CMAKE_SOURCE_DIR}
                    -fsyntax-only ${CMAKE_SOURCE_DIR}/measure/nearest-list.cpp
@@ -56,6 +57,7 @@ if(NOT SUITE_SANITIZE)
     add_executable(unit-tests-scan-cap${cap} unit/nearest_scan_test.cpp)
     target_link_libraries(unit-tests-scan-cap${cap} toolkit GTest::gtest_main Threads::Threads)
     target_compile_definitions(unit-tests-scan-cap${cap} PRIVATE TK_SCAN_MAX_LEVEL=${cap})
+    target_precompile_headers(unit-tests-scan-cap${cap} REUSE_FROM unit-tests)
     add_test(NAME unit.scan-cap${cap} COMMAND unit-tests-scan-cap${cap})
     set_tests_properties(unit.scan-cap${cap} PROPERTIES LABELS "unit;scan")
   endforeach()
