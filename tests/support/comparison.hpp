@@ -17,8 +17,10 @@
 // start of a program costs several times more) only the sample of rounds the
 // comparison names is run: the first rounds of the full run. Each sample is
 // large enough that every branch of the programs' code (and of the toolkit
-// code they use) that the full run takes is taken by the sample too, as
-// measured with gcov; its aim is memory errors, not more answers.
+// code they use) that the full run takes is taken by the sample too, or by the
+// case files, which every build runs in full; so measured with gcov, at every
+// scan level (TK_SCAN_MAX_LEVEL 0, 1 and 2). The aim of a sample is memory
+// errors, not more answers.
 #pragma once
 
 #include <cstdint>
