@@ -29,15 +29,19 @@ static std::int32_t larger(std::int32_t a, std::int32_t b) {
   ++visited;
   return a > b ? a : b;
 }
-static std::int32_t measure(const BalanceNode* n) { return tk::measured::height(n, larger); }
-static void left(BalanceNode** link) {
-  ++rotations;
-  tk::measured::rotateLeft(link, measure);
-}
-static void right(BalanceNode** link) {
-  ++rotations;
-  tk::measured::rotateRight(link, measure);
-}
+// The steps of the insertion, avl-silent's own counted: heights measured with
+// the counting `larger`, rotations counted.
+struct Steps {
+  static std::int32_t larger(std::int32_t a, std::int32_t b) { return ::larger(a, b); }
+  static void rotateLeft(BalanceNode** link) {
+    ++rotations;
+    tk::measured::rotateLeft<Steps>(link);
+  }
+  static void rotateRight(BalanceNode** link) {
+    ++rotations;
+    tk::measured::rotateRight<Steps>(link);
+  }
+};
 
 int main() {
   tk::prepareProcess();
@@ -45,8 +49,7 @@ int main() {
   long long n = 0;
   tk::readZeroTerminatedList([&](std::int32_t x) {
     ++n;
-    tk::measured::insert<tk::Equal::Ignored>(&root, x, make,
-                                             {.rotateLeft = left, .rotateRight = right});
+    tk::balance::insert<Steps, tk::Equal::Ignored>(&root, x, make);
   });
   std::printf(
       "%lld insertions, height %d, %lld rotations, %lld nodes measured, %.2f per insertion\n", n,
