@@ -10,11 +10,13 @@
 namespace tk {
 
 // Every program calls this first. Output that cannot be written ends the run
-// with status 1 (see Output): a reader that goes away must show up as a failed
-// write, not as death by SIGPIPE.
+// with status 1 (see Output): a reader that goes away, or a file that reaches
+// the size limit of the process, must show up as a failed write, not as death
+// by SIGPIPE or SIGXFSZ.
 inline void prepareProcess() {
 #if !defined(_WIN32)
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

@@ -34,12 +34,15 @@ struct RunResult {
 };
 
 // Starts `argv` with its standard input and output on pipes, under an
-// address-space limit when `addressLimit` is not 0. Gives the process, or -1
-// when no pipe could be made; `in` and `out` are the parent's ends.
+// address-space limit when `addressLimit` is not 0, with a standard input that
+// does not block when `nonBlockingInput` is set. Gives the process, or -1 when
+// no pipe could be made; `in` and `out` are the parent's ends.
 inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
-                            int& in, int& out) {
+                            int& in, int& out, bool nonBlockingInput = false) {
   int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
+  // The parent's ends are closed on exec, so that a program started later does
+  // not hold them open.
+  if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
@@ -48,6 +51,7 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
     close(toChild[1]);
     close(fromChild[0]);
     close(fromChild[1]);
+    if (nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     if (addressLimit != 0) {
       rlimit lim{addressLimit, addressLimit};
       setrlimit(RLIMIT_AS, &lim);
