@@ -1,10 +1,15 @@
 // What the fuzz targets share: reporting a mismatch, and standard input and
 // output served and captured in the process itself.
 //
-// The targets are linked with -Wl,--wrap=read,--wrap=write, so the toolkit's
-// system calls on descriptors 0 and 1 come here while a target has a Feed or a
-// Capture open, and go to the system otherwise. The fuzzer's own input and
-// output never pass through them: it uses its own runtime, linked apart.
+// The targets are linked with -Wl,--wrap=read,--wrap=write,--wrap=poll, so the
+// toolkit's system calls on descriptors 0 and 1 come here while a target has a
+// Feed or a Capture open, and go to the system otherwise. The fuzzer's own
+// input and output never pass through them: it uses its own runtime, linked
+// apart.
+//
+// Either may be disturbed: every other call then fails first with `disturb`
+// as errno, EINTR (a signal came) or EAGAIN (the descriptor does not block and
+// is not ready; a poll for it then finds it ready).
 #pragma once
 
 #include <algorithm>
@@ -15,11 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <sys/types.h>
 
 extern "C" ssize_t __real_read(int fd, void* buf, std::size_t n);
 extern "C" ssize_t __real_write(int fd, const void* buf, std::size_t n);
+extern "C" int __real_poll(pollfd* fds, nfds_t n, int timeout);
 
 namespace fuzz {
 
@@ -55,8 +62,8 @@ struct Feed {
   std::size_t served = 0; // bytes handed out so far
   bool endSeen = false;
   std::size_t chunk = 1;
-  bool interrupt = false; // every other read is interrupted by a signal first
-  bool interrupted = false;
+  int disturb = 0;
+  bool disturbed = false;
 
   // How far the reader has looked: the bytes handed out, and one more for
   // the end of input once that has been seen.
@@ -64,23 +71,23 @@ struct Feed {
 };
 
 // Standard output collected in memory: every other write takes at most
-// `chunk` bytes, and when asked every other write is interrupted by a signal
-// first.
+// `chunk` bytes.
 struct Capture {
   std::string text;
   std::size_t chunk = static_cast<std::size_t>(-1);
   bool cut = false;
-  bool interrupt = false;
-  bool interrupted = false;
+  int disturb = 0;
+  bool disturbed = false;
 };
 
 inline Feed* feed = nullptr;
 inline Capture* capture = nullptr;
 
-inline bool interruptNow(bool on, bool& flip) {
-  if (!on) return false;
+// Whether this call fails first, setting errno.
+inline bool disturbNow(int disturb, bool& flip) {
+  if (disturb == 0) return false;
   flip = !flip;
-  if (flip) errno = EINTR;
+  if (flip) errno = disturb;
   return flip;
 }
 
@@ -90,7 +97,7 @@ extern "C" ssize_t __wrap_read(int fd, void* buf, std::size_t n) {
   fuzz::Feed* f = fuzz::feed;
   if (fd != 0 || f == nullptr) return __real_read(fd, buf, n);
   if (n == 0) fuzz::fail("the reader asked for no bytes, which reads as the end of input");
-  if (fuzz::interruptNow(f->interrupt, f->interrupted)) return -1;
+  if (fuzz::disturbNow(f->disturb, f->disturbed)) return -1;
   const std::size_t ready = std::min(f->limit, f->size);
   if (f->served < ready) {
     const std::size_t k = std::min({n, ready - f->served, f->chunk});
@@ -108,9 +115,20 @@ extern "C" ssize_t __wrap_read(int fd, void* buf, std::size_t n) {
 extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
   fuzz::Capture* c = fuzz::capture;
   if (fd != 1 || c == nullptr) return __real_write(fd, buf, n);
-  if (fuzz::interruptNow(c->interrupt, c->interrupted)) return -1;
+  if (fuzz::disturbNow(c->disturb, c->disturbed)) return -1;
   c->cut = !c->cut;
   const std::size_t k = c->cut ? std::min(n, c->chunk) : n;
   c->text.append(static_cast<const char*>(buf), k);
   return static_cast<ssize_t>(k);
+}
+
+extern "C" int __wrap_poll(pollfd* fds, nfds_t n, int timeout) {
+  const bool served = n == 1 && ((fds->fd == 0 && fuzz::feed != nullptr) ||
+                                 (fds->fd == 1 && fuzz::capture != nullptr));
+  if (!served) return __real_poll(fds, n, timeout);
+  const short wanted = fds->fd == 0 ? POLLIN : POLLOUT;
+  if ((fds->events & wanted) == 0)
+    fuzz::fail("a poll of descriptor %d for the wrong event", fds->fd);
+  fds->revents = wanted;
+  return 1;
 }

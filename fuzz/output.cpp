@@ -5,12 +5,14 @@
 // flushes, and a step that fills the buffer to a few bytes short of its end,
 // so that the next item falls across it. The reference text is built with
 // snprintf. Standard output is taken in the process (harness.hpp), a fuzzed
-// number of bytes in every other write, every other write interrupted by a signal when
-// asked: nothing may be lost or written twice. After every step what has been
+// number of bytes in every other write, and when asked every other write
+// fails first, interrupted by a signal or finding no room yet: nothing may be
+// lost or written twice. After every step what has been
 // written must begin the reference text, with no more than the buffer still
 // pending; after a flush, and once the output is gone, it must be all of it.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Capture capture;
   const std::uint8_t how = input.ConsumeIntegral<std::uint8_t>();
   capture.chunk = chunks[how % 5];
-  capture.interrupt = (how & 8) != 0;
+  static constexpr int disturbances[] = {0, EINTR, EAGAIN, 0};
+  capture.disturb = disturbances[how >> 3 & 3];
   fuzz::capture = &capture;
 
   auto out = std::make_unique<tk::Output>();

@@ -12,8 +12,9 @@
 // for ever, nor answer before looking at the last byte the read needs.
 //
 // Input: the first byte picks how the text is served (bytes per read, reads
-// interrupted by a signal), the next two the forms of the reads, two bits
-// each, taken in turn; the rest is the text on standard input.
+// interrupted by a signal or finding nothing ready yet), the next two the
+// forms of the reads, two bits each, taken in turn; the rest is the text on
+// standard input.
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
@@ -141,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned pattern = data[1] | data[2] << 8;
   fuzz::Feed feed;
   feed.chunk = chunks[data[0] & 7];
-  feed.interrupt = (data[0] & 8) != 0;
+  static constexpr int disturbances[] = {0, EINTR, EAGAIN, 0};
+  feed.disturb = disturbances[data[0] >> 3 & 3];
   feed.text = data + 3;
   feed.size = size - 3;
   Reference reference(feed.text, feed.size);
