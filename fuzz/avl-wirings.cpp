@@ -7,13 +7,10 @@
 // exact, after every insertion while it is small (up to 128 nodes), and after
 // every 16th and the last one beyond.
 //
-// Input: keys, one byte each (a small signed number, so that repeats and
-// sorted runs are common), or after the byte 0x80 the four bytes of any 32-bit
-// key.
+// Input: keys (fuzz::keys in harness.hpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -50,6 +47,7 @@ void liftRight(RefLink& t) {
   renew(*r);
   t = std::move(r);
 }
+// The mirror of the above.
 void liftLeft(RefLink& t) {
   RefLink l = std::move(t->left);
   t->left = std::move(l->right);
@@ -146,17 +144,7 @@ template <class Wiring> void check(const std::vector<std::int32_t>& keys) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::int32_t> keys;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == 0x80 && i + 4 < size) {
-      std::uint32_t k;
-      std::memcpy(&k, data + i + 1, 4);
-      keys.push_back(static_cast<std::int32_t>(k));
-      i += 4;
-    } else {
-      keys.push_back(static_cast<std::int8_t>(data[i]));
-    }
-  }
+  const std::vector<std::int32_t> keys = fuzz::keys(data, size);
   [&]<class... Wirings>(std::tuple<Wirings...>*) {
     (check<Wirings>(keys), ...);
   }(static_cast<wirings::All<std::tuple>*>(nullptr));

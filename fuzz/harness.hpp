@@ -23,6 +23,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 extern "C" ssize_t __real_read(int fd, void* buf, std::size_t n);
 extern "C" ssize_t __real_write(int fd, const void* buf, std::size_t n);
@@ -48,6 +49,24 @@ inline void expectText(const std::string& got, const std::string& expected, cons
   while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
   fail("%s: %zu bytes where %zu were expected, first difference at byte %zu", what, got.size(),
        expected.size(), at);
+}
+
+// Keys made of fuzz input: one byte each, a small signed number, so that
+// repeats and sorted runs are common, or after the byte 0x80 the four bytes of
+// any 32-bit key.
+inline std::vector<std::int32_t> keys(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::int32_t> keys;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0x80 && i + 4 < size) {
+      std::uint32_t k;
+      std::memcpy(&k, data + i + 1, sizeof k);
+      keys.push_back(static_cast<std::int32_t>(k));
+      i += 4;
+    } else {
+      keys.push_back(static_cast<std::int8_t>(data[i]));
+    }
+  }
+  return keys;
 }
 
 // Standard input served from memory, no further than `limit` allows: the

@@ -13,13 +13,10 @@
 //
 // Input: the first byte picks the insertion, which makes fail and the depth
 // the drawing starts at; the second gives a key to stop at and the margin of
-// the spaced drawing; the rest are keys, one byte each (a small signed number,
-// so that repeats and sorted runs are common), or after the byte 0x80 the
-// four bytes of any 32-bit key.
+// the spaced drawing; the rest are keys (fuzz::keys in harness.hpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -290,17 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t stop = static_cast<std::int8_t>(data[1]);
   const std::int32_t margin = data[1] % 11;
 
-  std::vector<std::int32_t> keys;
-  for (std::size_t i = 2; i < size; ++i) {
-    if (data[i] == 0x80 && i + 4 < size) {
-      std::uint32_t k;
-      std::memcpy(&k, data + i + 1, 4);
-      keys.push_back(static_cast<std::int32_t>(k));
-      i += 4;
-    } else {
-      keys.push_back(static_cast<std::int8_t>(data[i]));
-    }
-  }
+  const std::vector<std::int32_t> keys = fuzz::keys(data + 2, size - 2);
 
   std::vector<Node> pool(keys.size());
   std::size_t makes = 0, expectedMakes = 0;
