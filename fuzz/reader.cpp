@@ -12,7 +12,8 @@
 // for ever, nor answer before looking at the last byte the read needs.
 //
 // Input: the first byte picks how the text is served (bytes per read, reads
-// interrupted by a signal or finding nothing ready yet), the next two the
+// interrupted by a signal or finding nothing ready yet) and where (at the
+// start of input, or near the end of the reader's buffer), the next two the
 // forms of the reads, two bits each, taken in turn; the rest is the text on
 // standard input.
 #include <cctype>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 #include "toolkit/io.hpp"
@@ -144,8 +146,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   feed.chunk = chunks[data[0] & 7];
   static constexpr int disturbances[] = {0, EINTR, EAGAIN, 0};
   feed.disturb = disturbances[data[0] >> 3 & 3];
-  feed.text = data + 3;
-  feed.size = size - 3;
+  // The three high bits, all set, put the text just before the end of the
+  // reader's 64 KiB buffer, after blank lines, served in larger pieces.
+  std::vector<std::uint8_t> text;
+  if ((data[0] & 0xe0) == 0xe0) {
+    static constexpr std::size_t longChunks[] = {4093, 4096, 3000, 1 << 15, 65533, 65535, 65536};
+    text.assign((1 << 16) - 4, '\n');
+    feed.chunk = longChunks[data[0] % 7];
+  }
+  text.insert(text.end(), data + 3, data + size);
+  feed.text = text.data();
+  feed.size = text.size();
   Reference reference(feed.text, feed.size);
   auto in = std::make_unique<tk::Input>();
   fuzz::feed = &feed;
