@@ -6,10 +6,6 @@
 // Feed or a Capture open, and go to the system otherwise. The fuzzer's own
 // input and output never pass through them: it uses its own runtime, linked
 // apart.
-//
-// Either may be disturbed: every other call then fails first with `disturb`
-// as errno, EINTR (a signal came) or EAGAIN (the descriptor does not block and
-// is not ready; a poll for it then finds it ready).
 #pragma once
 
 #include <algorithm>
@@ -69,6 +65,27 @@ inline std::vector<std::int32_t> keys(const std::uint8_t* data, std::size_t size
   return keys;
 }
 
+// Every other call on a descriptor failing first, with `error` as errno:
+// EINTR (a signal came) or EAGAIN (the descriptor does not block and is not
+// ready yet; a poll for it then finds it ready, and must come before the
+// descriptor is used again).
+struct Disturbance {
+  int error = 0;
+  bool flip = false;
+  bool mustWait = false;
+
+  // Whether this call fails first, setting errno.
+  bool now(int fd) {
+    if (mustWait) fail("descriptor %d was used again before a poll found it ready", fd);
+    if (error == 0) return false;
+    flip = !flip;
+    if (!flip) return false;
+    errno = error;
+    mustWait = error == EAGAIN;
+    return true;
+  }
+};
+
 // Standard input served from memory, no further than `limit` allows: the
 // bytes before it are handed out at most `chunk` at a time, the end of input
 // only when `limit` is past the last byte. A read that asks for anything
@@ -81,8 +98,7 @@ struct Feed {
   std::size_t served = 0; // bytes handed out so far
   bool endSeen = false;
   std::size_t chunk = 1;
-  int disturb = 0;
-  bool disturbed = false;
+  Disturbance disturb;
 
   // How far the reader has looked: the bytes handed out, and one more for
   // the end of input once that has been seen.
@@ -95,20 +111,11 @@ struct Capture {
   std::string text;
   std::size_t chunk = static_cast<std::size_t>(-1);
   bool cut = false;
-  int disturb = 0;
-  bool disturbed = false;
+  Disturbance disturb;
 };
 
 inline Feed* feed = nullptr;
 inline Capture* capture = nullptr;
-
-// Whether this call fails first, setting errno.
-inline bool disturbNow(int disturb, bool& flip) {
-  if (disturb == 0) return false;
-  flip = !flip;
-  if (flip) errno = disturb;
-  return flip;
-}
 
 } // namespace fuzz
 
@@ -116,7 +123,7 @@ extern "C" ssize_t __wrap_read(int fd, void* buf, std::size_t n) {
   fuzz::Feed* f = fuzz::feed;
   if (fd != 0 || f == nullptr) return __real_read(fd, buf, n);
   if (n == 0) fuzz::fail("the reader asked for no bytes, which reads as the end of input");
-  if (fuzz::disturbNow(f->disturb, f->disturbed)) return -1;
+  if (f->disturb.now(fd)) return -1;
   const std::size_t ready = std::min(f->limit, f->size);
   if (f->served < ready) {
     const std::size_t k = std::min({n, ready - f->served, f->chunk});
@@ -134,7 +141,7 @@ extern "C" ssize_t __wrap_read(int fd, void* buf, std::size_t n) {
 extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
   fuzz::Capture* c = fuzz::capture;
   if (fd != 1 || c == nullptr) return __real_write(fd, buf, n);
-  if (fuzz::disturbNow(c->disturb, c->disturbed)) return -1;
+  if (c->disturb.now(fd)) return -1;
   c->cut = !c->cut;
   const std::size_t k = c->cut ? std::min(n, c->chunk) : n;
   c->text.append(static_cast<const char*>(buf), k);
@@ -148,6 +155,7 @@ extern "C" int __wrap_poll(pollfd* fds, nfds_t n, int timeout) {
   const short wanted = fds->fd == 0 ? POLLIN : POLLOUT;
   if ((fds->events & wanted) == 0)
     fuzz::fail("a poll of descriptor %d for the wrong event", fds->fd);
+  (fds->fd == 0 ? fuzz::feed->disturb : fuzz::capture->disturb).mustWait = false;
   fds->revents = wanted;
   return 1;
 }

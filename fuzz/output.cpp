@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t how = input.ConsumeIntegral<std::uint8_t>();
   capture.chunk = chunks[how % 5];
   static constexpr int disturbances[] = {0, EINTR, EAGAIN, 0};
-  capture.disturb = disturbances[how >> 3 & 3];
+  capture.disturb.error = disturbances[how >> 3 & 3];
   fuzz::capture = &capture;
 
   auto out = std::make_unique<tk::Output>();

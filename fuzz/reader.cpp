@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Feed feed;
   feed.chunk = chunks[data[0] & 7];
   static constexpr int disturbances[] = {0, EINTR, EAGAIN, 0};
-  feed.disturb = disturbances[data[0] >> 3 & 3];
+  feed.disturb.error = disturbances[data[0] >> 3 & 3];
   // The three high bits, all set, put the text just before the end of the
   // reader's 64 KiB buffer, after blank lines, served in larger pieces.
   std::vector<std::uint8_t> text;
