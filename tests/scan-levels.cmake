@@ -37,6 +37,18 @@ foreach(level IN ITEMS portable sse2)
              COMMAND random-comparisons ${name} ${dir} ${RANDOM_FLAGS})
     set_tests_properties(random.scan-${level}.${name} PROPERTIES TIMEOUT 1200 LABELS "random;scan")
   endforeach()
+  # The unit tests of the scans pass under every cap. They weigh every level
+  # the processor has whatever the cap, which changes only the level the
+  # programs take: the normal build runs them.
+  if(NOT SUITE_SANITIZE)
+    add_executable(unit-tests-scan-${level} unit/nearest_scan_test.cpp)
+    target_link_libraries(unit-tests-scan-${level} toolkit GTest::gtest_main Threads::Threads)
+    target_compile_definitions(unit-tests-scan-${level} PRIVATE TK_SCAN_MAX_LEVEL=${cap})
+    target_compile_options(unit-tests-scan-${level} PRIVATE -O1)
+    target_precompile_headers(unit-tests-scan-${level} REUSE_FROM unit-tests)
+    add_test(NAME unit.scan-${level} COMMAND unit-tests-scan-${level})
+    set_tests_properties(unit.scan-${level} PROPERTIES LABELS "unit;scan")
+  endif()
 endforeach()
 
 # Windows builds take the portable loop: the scanning programs must still
@@ -48,17 +60,4 @@ if(MINGW_CXX AND NOT SUITE_SANITIZE)
                    ${CMAKE_SOURCE_DIR}/measure/nearest-capped.cpp
                    ${CMAKE_SOURCE_DIR}/measure/avl-show-extremes.cpp)
   set_tests_properties(windows.compile-list-scans PROPERTIES LABELS windows)
-endif()
-
-# The unit tests of the scans hold at every cap (normal builds: the code they
-# run is the same at every cap, only the level the programs take changes).
-if(NOT SUITE_SANITIZE)
-  foreach(cap IN ITEMS 0 1)
-    add_executable(unit-tests-scan-cap${cap} unit/nearest_scan_test.cpp)
-    target_link_libraries(unit-tests-scan-cap${cap} toolkit GTest::gtest_main Threads::Threads)
-    target_compile_definitions(unit-tests-scan-cap${cap} PRIVATE TK_SCAN_MAX_LEVEL=${cap})
-    target_precompile_headers(unit-tests-scan-cap${cap} REUSE_FROM unit-tests)
-    add_test(NAME unit.scan-cap${cap} COMMAND unit-tests-scan-cap${cap})
-    set_tests_properties(unit.scan-cap${cap} PROPERTIES LABELS "unit;scan")
-  endforeach()
 endif()
