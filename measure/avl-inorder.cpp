@@ -1,9 +1,10 @@
-// avl-inorder: the distinct measurements of a zero-terminated list, ascending.
+// avl-inorder. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads the measurements up to the first 0 into an AVL tree whose balance
-// factors are updated by formula (a measurement already present is not
-// inserted again), prints the tree's keys in order on one line, and releases
-// the tree before it ends.
+// The measurements go into an AVL tree whose balance factors are updated by
+// formula (a measurement already present is not inserted again); an in-order
+// walk prints the keys, and a post-order walk gives every node back to the
+// recycling pool, which returns its memory to the heap once the last is back.
 #include <cstdint>
 
 #include "toolkit/avl_formula.hpp"
@@ -85,7 +86,7 @@ out it prints "greska pri alokaciji" ("allocation error") and ends with
 status 1.
 Example: echo 10 20 30 25 15 20 -4 0 | avl-inorder
   prints "-4 10 15 20 25 30 ".
-Cost: logarithmic per measurement; 10^6 measurements take about a second.
+Cost: logarithmic per measurement.
 )"};
 
 int main(int argc, char** argv) {

@@ -1,11 +1,13 @@
-// avl-show-extremes: builds an AVL tree from a zero-terminated list of
-// measurements, noting the key at the root after every insertion; draws the
-// tree sideways, then prints for every noted root key the nearest of those
-// noted before it (0 for the first), on one line with no line end after it.
+// avl-show-extremes. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// The nodes store balance factors, with the factor after the links; a
-// measurement already in the tree changes nothing in it but still notes the
-// root. Every number is read together with the white space after it.
+// The measurements go into an AVL tree whose nodes store balance factors after
+// the links; the rotations measure the depths of the subtrees they move. The
+// root's key is noted after every measurement, also one already in the tree.
+// Every number is read as "%d " reads it, together with the white space after
+// it. The answers come from scans of the noted keys before each one
+// (toolkit/nearest_scan.hpp, at the widest vector level the processor has): the
+// earliest of the nearest keys.
 #include <cstdint>
 #include <cstdlib>
 
@@ -84,12 +86,13 @@ std::int32_t* krajnjaVrednost(const std::int32_t* koreni, std::size_t count) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"avl-show-extremes", R"(
-Draws the AVL tree of the measurements sideways with a space after each key,
-then, for the root key noted after each measurement, the nearest root key
-noted before it (0 for the first), each followed by a space, with no line end.
-Reads measurements up to the first 0; every number is read with the white
-space after it, so the 0 takes effect once something other than white space,
-or the end of input, follows it.
+Draws the AVL tree, then for each root key noted the nearest one noted before.
+Reads measurements up to the first 0, noting the key at the root after each.
+The drawing has a space after each key. Then come, for each noted root key, the
+nearest root key noted before it (0 for the first), each followed by a space,
+with no line end. Every number is read with the white space after it, so the 0
+takes effect once something other than white space, or the end of input,
+follows it.
 Example: echo 1 2 3 4 5 6 7 0 | avl-show-extremes
   draws the tree, then prints "0 1 1 2 2 2 4 ".
 Slow by design: every noted root key is compared with all those before it, so

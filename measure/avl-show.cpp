@@ -1,11 +1,12 @@
-// avl-show: builds an AVL tree from a zero-terminated list of measurements
-// and draws it sideways, larger keys above smaller ones, each level one tab
-// further right and every empty link drawn as "~".
+// avl-show. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// The nodes store balance factors; a measurement already in the tree changes
-// nothing. When memory runs out for a node, "Greska pri alokaciji memorije"
-// is written (with no line end), that measurement is skipped, and the program
-// goes on; it then ends with status 1.
+// The measurements go into an AVL tree whose nodes store balance factors; the
+// rotations measure the depths of the subtrees they move, and a measurement
+// already in the tree changes nothing. A node that cannot be made is not fatal
+// here: the measurement is announced and skipped, the rest of the list is read
+// and drawn, and the exit status records the loss. The toolkit's sideways walk
+// draws the tree.
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
@@ -94,9 +95,9 @@ level one tab further in, larger keys above smaller ones, and every empty link
 is drawn as "~". When memory runs out for a node it prints "Greska pri
 alokaciji memorije" ("error in memory allocation"), skips that measurement and
 ends with status 1.
-Example: echo 5 3 8 4 0 | avl-show   draws 5 at the margin, 8 and 3 one tab
-in, 4 two tabs in.
-Cost: logarithmic per measurement; 10^6 measurements take about a second.
+Example: echo 5 3 8 4 0 | avl-show
+  draws 5 at the margin, 8 and 3 one tab in, 4 two tabs in.
+Cost: logarithmic per measurement.
 )"};
 
 int main(int argc, char** argv) {

@@ -1,10 +1,11 @@
-// avl-silent: builds an AVL tree from a zero-terminated list of measurements
-// and prints nothing.
+// avl-silent. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
 // The nodes store balance factors; a measurement already in the tree changes
 // nothing. The insertion links the new node and adds each report of growth to
 // the factors on the way back; `sredi` then decides, node by node, whether a
-// rotation is due.
+// rotation is due, and the rotations measure the depths of the subtrees they
+// move.
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
@@ -66,11 +67,10 @@ std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"avl-silent", R"(
-Builds the AVL tree of the measurements and prints nothing (for timing the
-insertion).
-Reads measurements up to the first 0.
+Builds the AVL tree of the measurements and prints nothing.
+Reads measurements up to the first 0 (for timing the insertion).
 Example: echo 10 20 30 0 | avl-silent   prints nothing.
-Cost: logarithmic per measurement; 10^6 measurements take about a second.
+Cost: logarithmic per measurement.
 )"};
 
 int main(int argc, char** argv) {

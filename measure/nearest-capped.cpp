@@ -1,13 +1,12 @@
-// nearest-capped: for each measurement, the nearest earlier one less than
-// 10000 away.
+// nearest-capped. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a zero-terminated list of measurements; each one goes into an AVL
-// tree and then onto the end of a list in input order. Once the list has
-// ended, the answer for each measurement comes from scanning the list entries
-// before it: the nearest of them strictly less than 10000 away (the smaller of
-// two equally near), or -1 when there is none (0 for the first measurement).
-// The tree is built but never read for the answers. The answers are printed in
-// input order, each followed by a space, then a newline.
+// Each measurement goes into an AVL tree whose nodes store their heights, and
+// onto the end of a list in input order; the tree is built but never read for
+// the answers. Once the list has ended, every answer comes from a scan of the
+// list entries before its measurement (toolkit/nearest_scan.hpp, at the widest
+// vector level the processor has), and the answers are kept in an array that is
+// printed after the last one.
 #include <cstdint>
 #include <cstdlib>
 

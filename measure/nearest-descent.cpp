@@ -1,9 +1,11 @@
-// nearest-descent: for each measurement, the nearest one read before it.
+// nearest-descent. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a zero-terminated list of measurements. For each measurement it prints
-// the nearest earlier measurement, found by one descent of an AVL tree of the
-// earlier ones (0 when there is none), and then adds the measurement to the
-// tree. Every answer is followed by two spaces; a newline ends the line.
+// The measurements go into an AVL tree whose nodes store their heights; a
+// measurement already there changes nothing. The answer is taken before the
+// measurement is inserted, by one descent along its search path, which passes
+// both of its neighbours in the tree; of two equally near, the one met first
+// wins. Each answer is printed as soon as its measurement has been read.
 #include <cstdint>
 
 #include "toolkit/avl_height.hpp"
@@ -116,7 +118,7 @@ printed, followed by two spaces, as soon as its measurement has been read; a
 line end ends the output.
 Example: echo 10 20 30 25 15 20 -4 0 | nearest-descent
   prints "0  10  20  20  20  20  10  ".
-Cost: logarithmic per measurement; 10^6 measurements take about a second.
+Cost: one descent per measurement, logarithmic in the number of distinct ones.
 )"};
 
 int main(int argc, char** argv) {

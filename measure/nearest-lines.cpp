@@ -1,10 +1,12 @@
-// nearest-lines: for each measurement of a zero-terminated list, the nearest
-// measurement read before it, one answer per line (0 for the first).
+// nearest-lines. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// The earlier measurements are kept once each in an AVL tree whose nodes
-// store balance factors; the answer comes from one descent along the new
-// measurement's search path, and a measurement already in the tree is not
-// inserted again.
+// The earlier measurements are kept once each in an AVL tree whose nodes store
+// balance factors; its rotations measure the depths of the subtrees they move.
+// The answer comes from one descent along the new measurement's search path, a
+// key replacing the candidate only when strictly nearer. Whether the
+// measurement is already in the tree is decided by a walk over every node,
+// right subtree before left, that does not use the order of the keys.
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"

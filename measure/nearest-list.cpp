@@ -1,10 +1,13 @@
-// nearest-list: for each measurement of a zero-terminated list, the nearest
-// measurement read before it (0 for the first, the smaller of two equally
-// near ones), all on one line with no line end after the last.
+// nearest-list. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Every measurement, repeats included, goes into an AVL tree whose nodes
-// store balance factors (an equal key goes left) and into a list in input
-// order; the answers come from scanning the list, not the tree.
+// Every measurement, repeats included, goes into an AVL tree whose nodes store
+// balance factors (an equal key goes left; the rotations measure the depths of
+// the subtrees they move) and onto a list in input order. The answers come from
+// the list, not the tree: once the list has ended, each is a scan of the
+// entries before its measurement (toolkit/nearest_scan.hpp, at the widest
+// vector level the processor has). Also built as the object module
+// nearest-list-obj.o.
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"
@@ -79,10 +82,11 @@ void izlaz(const BalanceNode*, const tk::Table<std::int32_t>& niz, std::size_t n
 
 // What --help prints.
 static constexpr tk::Usage usage{"nearest-list", R"(
-For each measurement, the nearest measurement read before it, found by scanning
-the list of all earlier measurements.
-Reads measurements up to the first 0. Prints each answer (0 for the first; of
-two equally near, the smaller) followed by a space, with no line end.
+For each measurement, the nearest earlier one, found by scanning the list.
+Reads measurements up to the first 0. Once the whole list is read it scans, for
+each measurement, the list of those before it, and prints each answer (0 for
+the first; of two equally near, the smaller) followed by a space, with no line
+end.
 Example: echo 10 20 30 25 15 20 -4 0 | nearest-list
   prints "0 10 20 20 10 20 10 ".
 Slow by design: every answer scans every earlier measurement, so a list costs

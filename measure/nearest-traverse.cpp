@@ -1,10 +1,11 @@
-// nearest-traverse: for each measurement, the nearest one read before it.
+// nearest-traverse. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a zero-terminated list of measurements. For each one it prints the
-// nearest earlier measurement, found by visiting every node of the AVL tree
-// that holds them (of two equally near, the smaller), or 0 for the first; it
-// then inserts the measurement, unless it is already there. A newline ends
-// the output.
+// The measurements go into an AVL tree whose balance factors are updated by
+// formula; a measurement already there changes nothing. The answer is taken
+// before the insertion, by a post-order visit of every node that keeps the
+// nearest key, the smaller of two equally near; the order of the keys is not
+// used.
 #include <cstdint>
 
 #include "toolkit/avl_formula.hpp"
@@ -72,10 +73,11 @@ void najblizeMerenje(const Cvor* cvor, std::int32_t x, const Cvor** najbolji) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"nearest-traverse", R"(
-For each measurement, the nearest measurement read before it, found by
-visiting every node of an AVL tree of the earlier ones.
-Reads measurements up to the first 0. Prints each answer (0 for the first; of
-two equally near, the smaller) followed by a space, then a line end.
+For each measurement, the nearest earlier one, found by visiting every node.
+Reads measurements up to the first 0 into an AVL tree. Each answer (0 for the
+first; of two equally near, the smaller) comes from visiting every node of the
+tree of the earlier measurements and is printed followed by a space; a line end
+ends the output.
 Example: echo 10 20 30 25 15 20 -4 0 | nearest-traverse
   prints "0 10 20 20 10 20 10 ".
 Slow by design: every answer visits every node, so a list costs time quadratic

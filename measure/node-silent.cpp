@@ -1,5 +1,8 @@
-// node-silent: makes one node per measurement of a zero-terminated list,
-// links none of them and prints nothing.
+// node-silent. Its usage text, below, tells what it reads and prints; this is
+// how it works.
+//
+// Every measurement gets a node of its own from the pool, a leaf with both
+// links empty; no node is linked to another.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

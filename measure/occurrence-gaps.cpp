@@ -1,14 +1,15 @@
-// occurrence-gaps: signed gaps to the smallest measurement so far, with
-// occurrence counts.
+// occurrence-gaps. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a first measurement (whatever its value) and then a zero-terminated
-// list of measurements, keeping each distinct measurement once in an AVL tree
-// with the number of times it has occurred. For every measurement after the
-// first the answer is the smallest of 0, the smallest measurement so far minus
-// this one, and, for a measurement that has occurred before, the measurement
-// itself. Prints "0 " for the first measurement and then every answer followed
-// by a space, with no newline; a list of the first measurement alone (or of
-// none) prints just a newline.
+// Each distinct measurement is kept once in an AVL tree whose nodes store their
+// heights and the number of times the measurement has occurred; its insertion
+// compares keys through a function of its own. A measurement is looked for by a
+// search of the whole tree that does not use the order of the keys, and its
+// answer is a fold over every node: a node's own term is its key less the
+// measurement's, or, for the measurement itself once it has occurred more than
+// once, its key. Terms are exact in 64 bits. The answers are kept until the
+// list ends, since a list of fewer than two measurements prints only a line
+// end.
 #include <cstdint>
 
 #include "toolkit/avl_height.hpp"
@@ -126,13 +127,14 @@ HeightNode* zabeleziPojavu(HeightNode*& koren, std::int32_t x) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"occurrence-gaps", R"(
-For each measurement after the first, its gap to the smallest measurement so
-far, with occurrence counts.
+For each measurement after the first, its gap to the smallest one so far.
 Reads a first measurement, whatever its value (0 included), then measurements
-up to the next 0. Each answer is the smallest of 0, the smallest measurement so
-far minus this one, and, for a repeat, the measurement itself. Prints "0 " for
-the first measurement, then every answer followed by a space, with no line
-end; a list of the first measurement alone (or none) prints just a line end.
+up to the next 0, keeping each distinct one in an AVL tree with the number of
+times it has occurred. Each answer is the smallest of 0, the smallest
+measurement so far minus this one, and, for a repeat, the measurement itself.
+Prints "0 " for the first measurement, then every answer followed by a space,
+with no line end; a list of the first measurement alone (or none) prints just
+a line end.
 Example: echo 10 20 30 25 15 20 -4 0 | occurrence-gaps
   prints "0 -10 -20 -15 -5 -10 0 ".
 Slow by design: each measurement is found, and its gap taken, by visiting every

@@ -1,10 +1,12 @@
-// unique-five: the first five distinct measurements of a zero-terminated
-// list, in the order of their first occurrence, on one line with no line end
-// after the last (fewer when fewer were read).
+// unique-five. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// A measurement is looked up in an AVL tree whose nodes store balance
-// factors, by a walk over every node; one not seen before is inserted and
-// appended to the list of distinct measurements.
+// A measurement is looked for by an in-order walk over every node of an AVL
+// tree of the distinct ones, whose nodes store balance factors (the rotations
+// measure the depths of the subtrees they move); one not seen before is
+// inserted and appended to the list of distinct measurements. The whole list is
+// read before the first five are printed. Also built as the object module
+// unique-five-obj.o.
 #include <cstdint>
 
 #include "toolkit/avl_measured.hpp"

@@ -1,11 +1,14 @@
-// leaf-depth: draws the tree sideways, then reports the depth of its deepest
-// leaves and their keys.
+// leaf-depth. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right of its equal. A leaf's depth is the number
-// of steps, left or right, from the root to it (the root is at 0). The program
-// prints the greatest depth, then the keys of the leaves at that depth from
-// the last found to the first, with no separator.
+// The keys go into an unbalanced search tree by root-returning insertion, a
+// repeated key to the right of its equal. The drawing is the toolkit's sideways
+// walk. The leaves are then visited left before right, each with the number of
+// left and right steps taken to reach it; the right children still to visit
+// wait on a stack of the walk's own (64 entries in place, then on the heap), so
+// that the call stack does not grow with the tree. The keys at the greatest
+// depth are kept in a table, restarted whenever a deeper leaf turns up, and
+// printed from the last one back.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

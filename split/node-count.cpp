@@ -1,8 +1,10 @@
-// node-count: how many nodes the tree holds.
+// node-count. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right (one node per key), and prints the number
-// of nodes, a fixed check of the three-way maximum, and a closing line.
+// The keys go into an unbalanced search tree by root-returning insertion, a
+// repeated key to the right of its equal, and the nodes are counted by one
+// walk. The three-way maximum is computed by comparisons, and its result
+// printed.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -41,8 +43,8 @@ goes to the right, so every key read is a node). Prints "Broj cvorova je: "
 ("the number of nodes is") and the count, then the fixed check "Maks: 3" (the
 largest of 1, 2 and 3), then a line end and "Kraj programa" ("end of the
 program"), with no line end after it.
-Example: echo 5 3 1 4 1 5 | node-count   prints "Broj cvorova je: 5Maks: 3" and
-"Kraj programa".
+Example: echo 5 3 1 4 1 5 | node-count
+  prints "Broj cvorova je: 5Maks: 3" and "Kraj programa".
 Slow by design: sorted keys build a chain, so sorted input costs time quadratic
 in N.
 )"};

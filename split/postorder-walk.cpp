@@ -1,11 +1,12 @@
-// postorder-walk: draws the tree sideways, then lists its keys in post-order
-// and ends the line with the smallest largest piece that cutting out one node
-// leaves.
+// postorder-walk. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// ignores repeated keys. Cutting out a node leaves its left subtree, its right
-// subtree and the rest of the tree above it; the node's largest piece is the
-// biggest of the three, counted against the count N of keys read.
+// The keys go into an unbalanced search tree by root-returning insertion. The
+// drawing is the toolkit's sideways walk. A post-order fold then prints each
+// key and yields, for every subtree, the smallest largest piece among its
+// nodes: at a node the two subtrees are counted afresh, the upper piece is what
+// the count N leaves outside them and the node, and the results of the node's
+// children take part in the minimum.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -58,11 +59,14 @@ std::int32_t iskljuciCvor(TreeNode* cvor, std::int32_t n) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"postorder-walk", R"(
-Draws the tree sideways, then lists its keys in post-order and ends the line
-with the smallest largest piece left by cutting out one node.
+Draws the tree, then lists its keys in post-order and the best split's piece.
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
-ignored). The drawing has the root at the left margin, one tab per level,
-larger keys above smaller ones and "~" for every empty link.
+ignored), and draws it sideways: the root at the left margin, one tab per
+level, larger keys above smaller ones, a space after each key and "~" for every
+empty link. Then, on one line, come the keys in post-order, each followed by a
+space, and the smallest largest piece left by cutting out one node (its left
+subtree, its right subtree, or N less the node and its subtrees; 0 for an empty
+tree), and a line end.
 Example: echo 3 2 1 3 | postorder-walk   ends with the line "1 3 2 1".
 Slow by design: sorted keys build a chain, which costs time quadratic in N and
 draws a picture quadratic in N (2*10^4 sorted keys: 400 MB).

@@ -1,10 +1,11 @@
-// prune-report: draws the tree sideways, then prunes it bottom-up and reports
-// how many nodes remain and which were pruned.
+// prune-report. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the left of its equal. Walking in post-order, a node
-// below which at least two remaining nodes hang is pruned; the nodes under a
-// pruned node still count for its ancestors.
+// The keys go into an unbalanced search tree by root-returning insertion, a
+// repeated key to the left of its equal. The drawing is the toolkit's sideways
+// walk with five spaces a level. The pruning is one post-order fold that yields
+// the remaining nodes of each subtree; it runs twice, first only to count, then
+// to print the pruned keys as they are decided.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -65,12 +66,13 @@ std::int64_t removeNode(TreeNode* node) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"prune-report", R"(
-Draws the tree sideways, then prunes it bottom-up: walking in post-order, every
-node with at least two remaining nodes below it is pruned.
+Draws the tree sideways, then prunes it bottom-up and reports what remains.
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key
-goes to the left). The drawing indents five spaces per level. Prints how many
-nodes remain (after a lone root as "01"), then the pruned keys, each followed
-by a space, and a line end.
+goes to the left). The drawing indents five spaces per level and starts every
+line with a line end. Walking in post-order, every node with at least two
+remaining nodes below it is pruned; the nodes below a pruned node still count
+for the nodes above it. Prints how many nodes remain (after a lone root as
+"01"), then the pruned keys, each followed by a space, and a line end.
 Example: echo 7 4 2 6 1 3 5 7 | prune-report   ends with "4" and "2 6 4 ".
 Slow by design: sorted keys build a chain, which costs time quadratic in N and
 draws a picture quadratic in N (2*10^4 sorted keys: 2 GB).

@@ -1,10 +1,10 @@
-// split-branching: the nodes with two children, and the biggest child subtree
-// among them.
+// split-branching. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right. Walks the tree in post-order, records the
-// key of every node with both children, and prints the size of the largest
-// child subtree of those nodes, then each recorded key on a line of its own.
+// The keys go into an unbalanced search tree by link-rewriting insertion, a
+// repeated key to the right of its equal. A post-order walk records the key of
+// every node with two children, in a table that grows with them, and counts
+// both of its child subtrees afresh to keep the largest.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

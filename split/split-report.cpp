@@ -1,11 +1,13 @@
-// split-report: which node's exclusion leaves the largest remaining piece of
-// the tree as small as possible?
+// split-report. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// ignores repeated keys, works out every node's largest piece (the biggest of
-// its left subtree, its right subtree and the rest of the tree above it),
-// prints the smallest such piece on one line and the keys of the nodes that
-// reach it, in ascending order, on the next.
+// The keys go into an unbalanced search tree by iterative insertion. An
+// in-order walk visits the nodes in ascending key order; at each node both
+// subtrees are counted afresh and the upper piece is what the count N leaves
+// outside the node and its subtrees, so keys the tree ignored as repeats count
+// there. Each node's piece and key go into two tables, one entry per node,
+// sized before the walk: the keys that reach the smallest piece are printed
+// from them, in the order the walk recorded them.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -60,9 +62,10 @@ static constexpr tk::Usage usage{"split-report", R"(
 Which node, cut out of the tree, leaves the largest remaining piece smallest?
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
 ignored). Cutting out a node leaves its left subtree, its right subtree and the
-rest of the tree above it; its largest piece is the biggest of the three.
-Prints the smallest largest piece on one line, then the keys of the nodes that
-reach it, ascending, each followed by a space, and a line end.
+rest of the tree above it (N less the node and its subtrees, so ignored
+repeats count there); its largest piece is the biggest of the three. Prints the
+smallest largest piece (N for an empty tree) on one line, then the keys of the
+nodes that reach it, ascending, each followed by a space, and a line end.
 Example: echo 7 4 2 6 1 3 5 7 | split-report   prints "3" and "4 ".
 Slow by design: subtrees are counted again for every node, and sorted keys
 build a chain, so sorted input costs time quadratic in N.

@@ -1,14 +1,15 @@
-// split-scan: the split question, node by node, with every piece counted
-// afresh.
+// split-scan. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right. For every node it counts the three pieces
-// left when the node is cut out (its left subtree, its right subtree and the
-// rest of the tree above it), each count stopping at any node with the node's
-// key. The largest of the three is folded into one value: the smallest
-// positive largest piece met, or 0 when none is positive. Prints that value
-// for the whole tree, then, in pre-order, the keys of the nodes whose own
-// subtree folds to the same value.
+// The keys go into an unbalanced search tree by link-rewriting insertion, a
+// repeated key to the right of its equal. A pre-order scan counts, for every
+// node, its three pieces afresh: the reach of its left and right links and, for
+// the piece above it, the reach of the root, each count stopping at any node
+// with the node's key. The largest piece is folded into the running value: a
+// positive one replaces 0 or a larger value, so the result does not depend on
+// the order of the scan. The listing then scans the subtree of every node
+// again, from a value of 0, and prints the nodes whose own scan gives the same
+// value.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -68,13 +69,15 @@ void _cvoroZaIskljucivanje(TreeNode* cvor, std::int32_t vrednost, const TreeNode
 static constexpr tk::Usage usage{"split-scan", R"(
 The split question, node by node, with every piece counted afresh.
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key
-goes to the right). Prints the smallest positive largest piece (0 when none is
+goes to the right). A node's pieces are counted from its two children and, for
+the piece above it, from the root, each count stopping at any node with the
+node's key. Prints the smallest positive largest piece (0 when none is
 positive) on one line, then, in pre-order, the keys of the nodes whose own
 subtree gives the same value, each followed by a space, with no line end.
 Example: echo 4 10 5 15 12 | split-scan   prints "2" and "10 15 ".
-Slow by design: every piece of every node is counted from the root, and every
-node's subtree is scanned again: quadratic in N on random keys, and cubic on
-sorted keys (a chain), where 2000 keys already take seconds.
+Slow by design: the piece above a node is counted from the root, and every
+node's subtree is scanned again for the listing: time grows as N^2 log N on
+random keys and as N^3 on sorted keys (a chain).
 )"};
 
 int main(int argc, char** argv) {

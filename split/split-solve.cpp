@@ -1,12 +1,14 @@
-// split-solve: which node's exclusion leaves the largest remaining piece of
-// the tree as small as possible, answered by counting the pieces in the tree.
+// split-solve. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// ignores repeated keys. For every node it counts its left subtree, its right
-// subtree and the upper piece (a count from the root that stops at the node),
-// keeps the biggest of the three in the node, then prints the smallest such
-// piece on one line and the keys that reach it, in ascending order, after it.
-// Also built as a Windows console program (split-solve.exe).
+// The keys go into an unbalanced search tree by root-returning insertion. A
+// post-order walk works out every node's largest piece from three counts that
+// stop at the node's key: its left subtree, its right subtree, and the whole
+// tree from the root, which leaves out the node and everything below it. The
+// piece is kept in the node, so that an in-order walk can print the keys that
+// reach the smallest one in ascending order. The minimum starts one above any
+// piece, at N + 1, which is what an empty tree prints. Also built as the
+// Windows console program split-solve.exe.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -62,15 +64,16 @@ void inorder(TreeNode* node, std::int64_t minimum) {
 
 // What --help prints.
 static constexpr tk::Usage usage{"split-solve", R"(
-Which node, cut out of the tree, leaves the largest remaining piece smallest,
-answered by counting every piece in the tree (the piece above a node by a
-count from the root that stops at the node).
+The same split question, every piece counted in the tree and kept in its node.
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key is
-ignored). Prints the smallest largest piece on one line, then the keys of the
-nodes that reach it, ascending, each followed by a space, with no line end.
+ignored). A node's pieces are its left subtree, its right subtree and the rest
+of the tree above it, counted from the root up to the node; its largest piece
+is the biggest of the three. Prints the smallest largest piece (N + 1 for an
+empty tree) on one line, then the keys of the nodes that reach it, ascending,
+each followed by a space, with no line end.
 Example: echo 4 10 5 15 12 | split-solve   prints "2" and "10 15 ".
-Slow by design: every node counts from the root, so any input costs time
-quadratic in N.
+Slow by design: the piece above every node is counted from the root, so any
+input costs time quadratic in N.
 )"};
 
 int main(int argc, char** argv) {

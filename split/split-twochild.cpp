@@ -1,11 +1,14 @@
-// split-twochild: the split question asked of two-child nodes only.
+// split-twochild. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right. Walks the tree in post-order and, for
-// every node with both children, works out its largest piece (the biggest of
-// its left subtree, its right subtree and the rest of the tree above it).
-// Prints the smallest such piece on one line and, on the next, the keys of the
-// two-child nodes that reach it, in the order the walk met them.
+// The keys go into an unbalanced search tree by root-returning insertion, a
+// repeated key to the right of its equal, so every key read is a node. A
+// post-order walk counts both subtrees of every node afresh and skips the nodes
+// without two children; the upper piece is N less the node's subtree. The
+// running minimum starts at N - 1, above the largest piece a two-child node can
+// have (N - 2), so it is printed unchanged when there is no such node. The keys
+// that reach the minimum are kept in a table that is emptied whenever the
+// minimum drops.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -61,8 +64,8 @@ static constexpr tk::Usage usage{"split-twochild", R"(
 The split question asked of the nodes with two children only.
 Reads a count N, then N keys, into an unbalanced search tree (a repeated key
 goes to the right). Prints the smallest largest piece among the nodes with two
-children (-1 when there is none), then the keys of those nodes that reach it,
-in post-order, each followed by a space, and a line end.
+children (N - 1 when there is none), then the keys of those nodes that reach
+it, in post-order, each followed by a space, and a line end.
 Example: echo 6 8 15 11 17 3 1 | split-twochild   prints "3" and "15 8 ".
 Slow by design: subtrees are counted again for every node, and sorted keys
 build a chain, so sorted input costs time quadratic in N.

@@ -1,10 +1,9 @@
-// sum-compare: the nodes whose left subtree holds a smaller sum of keys than
-// their right subtree.
+// sum-compare. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// sends a repeated key to the right, and prints, in pre-order on one line, the
-// key of every node whose left-subtree sum is below its right-subtree sum. An
-// empty subtree sums to 0; sums are exact, whatever the keys.
+// The keys go into an unbalanced search tree by link-rewriting insertion, a
+// repeated key to the right of its equal. A pre-order walk sums both subtrees
+// of every node afresh, in 64 bits, so that no sum of 32-bit keys can overflow.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

@@ -1,10 +1,11 @@
-// tree-fill: reads a zero-terminated list, the first number in hexadecimal
-// and the rest in decimal, into a tree filled without comparing keys, and
-// prints nothing.
+// tree-fill. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// The root comes first, then its left child, then its right child; further
-// keys go below so that the tree stays balanced. A read that fails ends the
-// list as a 0 would.
+// The tree is filled without comparing keys, in Braun order: the root first,
+// then its left child, then its right child; every later key walks down from
+// the root, swapping the children of each node it passes, which keeps the two
+// subtrees of every node within one node of each other. A read that fails ends
+// the list as a 0 would.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
@@ -28,11 +29,13 @@ void dodaj(TreeNode** koren, std::int32_t key) { tk::fillAt(koren, key, kreiraj)
 // What --help prints.
 static constexpr tk::Usage usage{"tree-fill", R"(
 Builds a tree without comparing keys and prints nothing.
-Reads numbers up to the first 0, the first one in hexadecimal (an optional 0x,
-digits and the letters a to f) and the rest in decimal. The keys fill the tree
-level by level, so it stays balanced whatever their order.
+Reads numbers up to the first 0, the first one in hexadecimal (an optional sign
+and 0x, then digits and the letters a to f: any 32-bit pattern, ffffffff is -1)
+and the rest in decimal. The keys fill the tree so that it stays balanced
+whatever their order.
 Example: echo ff 3 8 0 | tree-fill   prints nothing.
-Cost: linear in the number of keys; 10^6 keys take a quarter of a second.
+Cost: each key walks one path down from the root of a balanced tree, so N keys
+cost time N log N.
 )"};
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
-// tree-inorder: the keys of the tree in ascending order.
+// tree-inorder. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Reads a count-prefixed list of keys into an unbalanced search tree that
-// ignores repeated keys, and prints every key followed by a space, smallest
-// first, with no line end.
+// The keys go into an unbalanced search tree by root-returning insertion, which
+// ignores a key already there; an in-order walk prints them.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

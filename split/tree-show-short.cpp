@@ -1,10 +1,12 @@
-// tree-show-short: reads a count N and then only N - 1 keys into an
-// unbalanced search tree that sends a repeated key to the right of its equal,
-// and draws it sideways with every item on a line of its own.
+// tree-show-short. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// Every number is read together with the white space after it, so a read
-// returns only once the next non-blank character or the end of input has
-// arrived. The key left unread stays in the input.
+// The count and the keys are read as "%d " reads them: each number together
+// with the white space after it, so a read returns only once the next non-blank
+// character or the end of input has arrived. The loop stops one key short of
+// the count, and the key left unread stays in the input. The keys go into an
+// unbalanced search tree by root-returning insertion, a repeated key to the
+// right of its equal, and the toolkit's sideways walk draws it.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

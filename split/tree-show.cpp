@@ -1,9 +1,10 @@
-// tree-show: reads a count-prefixed list of keys into an unbalanced search
-// tree that ignores repeated keys and draws it sideways, nothing else.
+// tree-show. Its usage text, below, tells what it reads and prints; this is
+// how it works.
 //
-// When memory runs out for a key, "Greska pri alokaciji memorije" is printed
-// with no line end, that key is left out and the run goes on; the program then
-// ends with status 1.
+// The keys go into an unbalanced search tree by root-returning insertion, which
+// ignores a key already there, and the toolkit's sideways walk draws it. A node
+// that cannot be made is not fatal here: its key is announced and left out, the
+// rest of the list is read and drawn, and the exit status records the loss.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"

@@ -105,7 +105,8 @@ inline void commandLine(int argc, char** argv, const Usage& usage) {
     out.print("Usage: ", usage.name, " < INPUT-FILE\n       ", usage.name, " --help | --version\n",
               usage.text,
               "\nNumbers are separated by white space. A list ends early at the end of the input\n"
-              "or at anything that is not a signed 32-bit number.\n"
+              "or at anything that cannot be read as a number: a signed 32-bit decimal one, or\n"
+              "a 32-bit hexadecimal one where the text above says so.\n"
               "Options: -h, --help  print this text; --version  print the suite's version.\n"
               "Any other argument is ignored: the input comes from standard input only.\n");
     exitWith(0);

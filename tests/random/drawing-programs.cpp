@@ -68,33 +68,34 @@ std::string treeShowShort(const CountedList& list) {
   return PlainTree(keys, Repeat::Right).drawTabs("\n");
 }
 
-} // namespace
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int) {
+  CountedList list = random_input::countedList(rng, 44, false);
+  check.expect("postorder-walk", list.input, postorderWalk(list));
+  check.expect("prune-report", list.input, pruneReport(list));
+  check.expect("leaf-depth", list.input, leafDepth(list));
+  check.expect("tree-show", list.input, PlainTree(list.keys, Repeat::Ignored).drawTabs(""));
+  check.expect("tree-show-short", list.input, treeShowShort(list));
+}
 
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 150, .sample = 60});
-  if (check.deep()) {
-    // A chain's drawing has a line per node as long as the node is deep, so
-    // the output grows with the square of the chain's length (five times
-    // faster in prune-report).
-    for (random_input::Chain shape : random_input::chains) {
-      CountedList list = random_input::chainList(shape, 5000);
-      check.expect("postorder-walk", list.input, postorderWalk(list));
-      check.expect("leaf-depth", list.input, leafDepth(list));
-      check.expect("tree-show", list.input, PlainTree(list.keys, Repeat::Ignored).drawTabs(""));
-      check.expect("tree-show-short", list.input, treeShowShort(list));
-      check.expect("prune-report", random_input::chainList(shape, 3000).input,
-                   pruneReport(random_input::chainList(shape, 3000)));
-    }
-    return check.finish();
-  }
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(3, round);
-    CountedList list = random_input::countedList(rng, 44, false);
+// A chain's drawing has a line per node as long as the node is deep, so the
+// output grows with the square of the chain's length (five times faster in
+// prune-report).
+void deep(random_input::Comparison& check) {
+  for (random_input::Chain shape : random_input::chains) {
+    CountedList list = random_input::chainList(shape, 5000);
     check.expect("postorder-walk", list.input, postorderWalk(list));
-    check.expect("prune-report", list.input, pruneReport(list));
     check.expect("leaf-depth", list.input, leafDepth(list));
     check.expect("tree-show", list.input, PlainTree(list.keys, Repeat::Ignored).drawTabs(""));
     check.expect("tree-show-short", list.input, treeShowShort(list));
+    CountedList shorter = random_input::chainList(shape, 3000);
+    check.expect("prune-report", shorter.input, pruneReport(shorter));
   }
-  return check.finish();
 }
+
+const random_input::Registered registered{{.name = "drawing-programs",
+                                           .seed = 3,
+                                           .rounds = {.full = 150, .sample = 60},
+                                           .round = oneRound,
+                                           .deep = deep}};
+
+} // namespace

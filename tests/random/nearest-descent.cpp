@@ -35,35 +35,34 @@ std::string model(const std::vector<std::int32_t>& list) {
 
 // Feeds measurements one at a time and waits for each answer with the input
 // still open.
-bool answersEachMeasurementAtOnce(const std::string& program) {
-  e2e::Conversation talk(program);
-  bool ok = true;
+void answersEachMeasurementAtOnce(random_input::Comparison& check) {
+  e2e::Conversation talk(check.folder() + "/nearest-descent");
+  std::string sent;
   for (auto [send, expect] : {std::pair{"10 ", "0  "},
                               {"20\n", "10  "},
                               {"30 ", "20  "},
                               {"25\n", "20  "},
                               {"0\n", "\n"}}) {
+    sent += send;
     std::string got = talk.exchange(send, expect);
-    if (got != expect) std::printf("sent \"%s\", got \"%s\"\n", send, got.c_str());
-    ok = ok && got == expect;
-    if (!ok) break;
+    if (got != expect) {
+      check.fail("nearest-descent, answering each measurement as it arrives,", sent, expect, got);
+      talk.finish(true);
+      return;
+    }
   }
-  return talk.finish(!ok) && ok;
+  if (!talk.finish()) check.fail("nearest-descent's exit", sent, "status 0", "another status");
 }
+
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int) {
+  auto list = random_input::measurementList(rng, 2000);
+  check.expect("nearest-descent", list.input, model(list.values));
+}
+
+const random_input::Registered registered{{.name = "nearest-descent",
+                                           .seed = 5,
+                                           .rounds = {.full = 300, .sample = 40},
+                                           .round = oneRound,
+                                           .before = answersEachMeasurementAtOnce}};
 
 } // namespace
-
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
-  const std::string program = std::string(argv[1]) + "/nearest-descent";
-  if (!answersEachMeasurementAtOnce(program)) {
-    std::printf("nearest-descent does not answer each measurement as it arrives\n");
-    return 1;
-  }
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(5, round);
-    auto list = random_input::measurementList(rng, 2000);
-    check.expect("nearest-descent", list.input, model(list.values));
-  }
-  return check.finish();
-}

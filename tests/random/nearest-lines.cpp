@@ -33,14 +33,12 @@ std::string model(const std::vector<std::int32_t>& list) {
   return expected;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(6, round);
-    auto list = random_input::measurementList(rng, 60);
-    check.expect("nearest-lines", list.input, model(list.values));
-  }
-  return check.finish();
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int) {
+  auto list = random_input::measurementList(rng, 60);
+  check.expect("nearest-lines", list.input, model(list.values));
 }
+
+const random_input::Registered registered{
+    {.name = "nearest-lines", .seed = 6, .rounds = {.full = 300, .sample = 40}, .round = oneRound}};
+
+} // namespace

@@ -26,17 +26,17 @@ std::string nearestEarlier(const std::vector<std::int32_t>& list) {
   return expected;
 }
 
-} // namespace
-
 // nearest-traverse gives the same answers, with a line end after them.
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 500, .sample = 40});
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(7, round);
-    auto list = random_input::measurementList(rng, round % 2 == 0 ? 60 : 400);
-    const std::string expected = nearestEarlier(list.values);
-    check.expect("nearest-list", list.input, expected);
-    check.expect("nearest-traverse", list.input, expected + "\n");
-  }
-  return check.finish();
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int round) {
+  auto list = random_input::measurementList(rng, round % 2 == 0 ? 60 : 400);
+  const std::string expected = nearestEarlier(list.values);
+  check.expect("nearest-list", list.input, expected);
+  check.expect("nearest-traverse", list.input, expected + "\n");
 }
+
+const random_input::Registered registered{{.name = "nearest-list-traverse",
+                                           .seed = 7,
+                                           .rounds = {.full = 500, .sample = 40},
+                                           .round = oneRound}};
+
+} // namespace

@@ -25,18 +25,18 @@ std::string model(const std::vector<std::int32_t>& list) {
   return out;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 300, .sample = 40});
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(8, round);
-    // The first number is a measurement even when it is 0, so a list always
-    // has one (the numbers after an ending 0 would otherwise be read as a list).
-    std::vector<std::int32_t> list = random_input::measurements(rng, 1500);
-    if (list.empty()) list.push_back(5);
-    if (random_input::pick(rng, 0, 3) == 0) list[0] = 0;
-    check.expect("occurrence-gaps", random_input::zeroTerminated(list, rng), model(list));
-  }
-  return check.finish();
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int) {
+  // The first number is a measurement even when it is 0, so a list always
+  // has one (the numbers after an ending 0 would otherwise be read as a list).
+  std::vector<std::int32_t> list = random_input::measurements(rng, 1500);
+  if (list.empty()) list.push_back(5);
+  if (random_input::pick(rng, 0, 3) == 0) list[0] = 0;
+  check.expect("occurrence-gaps", random_input::zeroTerminated(list, rng), model(list));
 }
+
+const random_input::Registered registered{{.name = "occurrence-gaps",
+                                           .seed = 8,
+                                           .rounds = {.full = 300, .sample = 40},
+                                           .round = oneRound}};
+
+} // namespace

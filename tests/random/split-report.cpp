@@ -27,21 +27,22 @@ std::string expectedAnswer(const random_input::CountedList& list) {
   return text + "\n";
 }
 
-} // namespace
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int round) {
+  random_input::CountedList list = random_input::countedList(rng, 44, round % 3 == 0);
+  check.expect("split-report", list.input, expectedAnswer(list));
+}
 
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 800, .sample = 60});
-  if (check.deep()) {
-    for (random_input::Chain shape : random_input::chains) {
-      random_input::CountedList list = random_input::chainList(shape, 10000);
-      check.expect("split-report", list.input, expectedAnswer(list));
-    }
-    return check.finish();
-  }
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(10, round);
-    random_input::CountedList list = random_input::countedList(rng, 44, round % 3 == 0);
+void deep(random_input::Comparison& check) {
+  for (random_input::Chain shape : random_input::chains) {
+    random_input::CountedList list = random_input::chainList(shape, 10000);
     check.expect("split-report", list.input, expectedAnswer(list));
   }
-  return check.finish();
 }
+
+const random_input::Registered registered{{.name = "split-report",
+                                           .seed = 10,
+                                           .rounds = {.full = 800, .sample = 60},
+                                           .round = oneRound,
+                                           .deep = deep}};
+
+} // namespace

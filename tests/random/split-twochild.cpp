@@ -45,23 +45,24 @@ std::string splitBranching(const random_input::CountedList& list) {
   return std::to_string(best) + "\n" + keys;
 }
 
-} // namespace
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int round) {
+  random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);
+  check.expect("split-twochild", list.input, splitTwochild(list));
+  check.expect("split-branching", list.input, splitBranching(list));
+}
 
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 400, .sample = 60});
-  if (check.deep()) {
-    for (random_input::Chain shape : random_input::chains) {
-      random_input::CountedList list = random_input::chainList(shape, 10000);
-      check.expect("split-twochild", list.input, splitTwochild(list));
-      check.expect("split-branching", list.input, splitBranching(list));
-    }
-    return check.finish();
-  }
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(12, round);
-    random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);
+void deep(random_input::Comparison& check) {
+  for (random_input::Chain shape : random_input::chains) {
+    random_input::CountedList list = random_input::chainList(shape, 10000);
     check.expect("split-twochild", list.input, splitTwochild(list));
     check.expect("split-branching", list.input, splitBranching(list));
   }
-  return check.finish();
 }
+
+const random_input::Registered registered{{.name = "split-twochild",
+                                           .seed = 12,
+                                           .rounds = {.full = 400, .sample = 60},
+                                           .round = oneRound,
+                                           .deep = deep}};
+
+} // namespace

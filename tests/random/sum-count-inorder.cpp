@@ -36,25 +36,26 @@ std::string treeInorder(const random_input::CountedList& list) {
   return text;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  random_input::Comparison check(argc, argv, {.full = 300, .sample = 60});
-  if (check.deep()) {
-    for (random_input::Chain shape : random_input::chains) {
-      random_input::CountedList list = random_input::chainList(shape, 10000);
-      check.expect("sum-compare", list.input, sumCompare(list));
-      check.expect("node-count", list.input, nodeCount(list));
-      check.expect("tree-inorder", list.input, treeInorder(list));
-    }
-    return check.finish();
-  }
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(13, round);
-    random_input::CountedList list = random_input::countedList(rng, 40, round % 3 == 0);
-    check.expect("sum-compare", list.input, sumCompare(list));
-    check.expect("node-count", list.input, nodeCount(list));
-    check.expect("tree-inorder", list.input, treeInorder(list));
-  }
-  return check.finish();
+// The three programs on one list.
+void expectAll(random_input::Comparison& check, const random_input::CountedList& list) {
+  check.expect("sum-compare", list.input, sumCompare(list));
+  check.expect("node-count", list.input, nodeCount(list));
+  check.expect("tree-inorder", list.input, treeInorder(list));
 }
+
+void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int round) {
+  expectAll(check, random_input::countedList(rng, 40, round % 3 == 0));
+}
+
+void deep(random_input::Comparison& check) {
+  for (random_input::Chain shape : random_input::chains)
+    expectAll(check, random_input::chainList(shape, 10000));
+}
+
+const random_input::Registered registered{{.name = "sum-count-inorder",
+                                           .seed = 13,
+                                           .rounds = {.full = 300, .sample = 60},
+                                           .round = oneRound,
+                                           .deep = deep}};
+
+} // namespace

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -90,24 +89,24 @@ private:
     if (from != none) (goLeft ? left_ : right_)[at(from)] = size() - 1;
   }
 
+  // The nodes reached from `start` without passing `cut`: a breadth-first
+  // search whose queue is the list of nodes reached, each marked with the
+  // number of the search that reached it.
   std::int64_t part(int start, int cut) const {
     if (start == none) return 0;
-    std::vector<bool> seen(key_.size());
-    std::queue<int> queue;
-    queue.push(start);
-    seen[at(start)] = true;
-    std::int64_t n = 0;
-    while (!queue.empty()) {
-      int v = queue.front();
-      queue.pop();
-      ++n;
+    if (seenBy_.size() != key_.size()) seenBy_.assign(key_.size(), 0);
+    const int search = ++searches_;
+    reached_.assign(1, start);
+    seenBy_[at(start)] = search;
+    for (std::size_t next = 0; next < reached_.size(); ++next) {
+      const int v = reached_[next];
       for (int w : {left(v), right(v), parent_[at(v)]})
-        if (w != none && w != cut && !seen[at(w)]) {
-          seen[at(w)] = true;
-          queue.push(w);
+        if (w != none && w != cut && seenBy_[at(w)] != search) {
+          seenBy_[at(w)] = search;
+          reached_.push_back(w);
         }
     }
-    return n;
+    return static_cast<std::int64_t>(reached_.size());
   }
 
   // `when`: 0 before the children, 1 between them, 2 after them.
@@ -148,6 +147,9 @@ private:
 
   std::vector<std::int32_t> key_;
   std::vector<int> left_, right_, parent_;
+  // The searches' scratch space.
+  mutable std::vector<int> seenBy_, reached_;
+  mutable int searches_ = 0;
 };
 
 // Checks a finished tree: search order within (lo, hi) bounds (strict, or

@@ -36,14 +36,29 @@ struct RunResult {
 // Starts `argv` with its standard input and output on pipes, under an
 // address-space limit when `addressLimit` is not 0, with a standard input that
 // does not block when `nonBlockingInput` is set. Gives the process, or -1 when
-// no pipe could be made; `in` and `out` are the parent's ends.
+// no pipe or no process could be made (nothing is then left open); `in` and
+// `out` are the parent's ends.
 inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
                             int& in, int& out, bool nonBlockingInput = false) {
   int toChild[2], fromChild[2];
   // The parent's ends are closed on exec, so that a program started later does
   // not hold them open.
-  if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return -1;
+  if (pipe2(toChild, O_CLOEXEC) != 0) return -1;
+  if (pipe2(fromChild, O_CLOEXEC) != 0) {
+    close(toChild[0]);
+    close(toChild[1]);
+    return -1;
+  }
+#ifdef F_SETPIPE_SZ
+  // Large pipes let a long input or output pass in a few exchanges instead of
+  // one per 64 KiB, each a wait for the other process to be scheduled.
+  for (int fd : {toChild[1], fromChild[1]}) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#endif
   pid_t pid = fork();
+  if (pid < 0) {
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    return -1;
+  }
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
@@ -75,7 +90,7 @@ inline RunResult runProgram(const RunOptions& opt) {
   int in = -1, out = -1;
   pid_t pid = startWithPipes(opt.argv, opt.addressLimit, in, out);
   if (pid < 0) {
-    result.output = "pipe failed";
+    result.output = std::string("could not start ") + opt.argv[0] + ": " + std::strerror(errno);
     return result;
   }
   fcntl(in, F_SETFL, O_NONBLOCK);
@@ -87,7 +102,7 @@ inline RunResult runProgram(const RunOptions& opt) {
     close(in);
     inputOpen = false;
   }
-  char buf[1 << 16];
+  static char buf[1 << 20]; // as large as the pipe
   for (;;) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -97,12 +97,15 @@ List randomList(std::mt19937& rng, std::size_t size, std::int64_t lo, std::int64
   return list;
 }
 
-TEST(NearestScan, LevelsAvailable) {
-  // The portable loop always runs; on x86 the processor has SSE2 at least.
-  EXPECT_TRUE(tk::scan::available(Level::Portable));
-#if TK_SCAN_X86
-  EXPECT_TRUE(tk::scan::available(Level::Sse2));
-  EXPECT_NE(tk::scan::widest(), Level::Portable);
+// The programs take the widest level the processor has, held to the build's
+// cap (TK_SCAN_MAX_LEVEL); these tests weigh every level the processor has,
+// which on x86-64 always includes SSE2, whatever the cap.
+TEST(NearestScan, ProgramsTakeTheWidestLevelTheBuildAllows) {
+  int processor = 0;
+  for (Level level : levels()) processor = std::max(processor, static_cast<int>(level));
+  EXPECT_EQ(static_cast<int>(tk::scan::widest()), std::min(processor, TK_SCAN_MAX_LEVEL));
+#if TK_SCAN_X86 && defined(__x86_64__)
+  EXPECT_GE(processor, static_cast<int>(Level::Sse2)) << "the vector scans would go untested";
 #endif
 }
 

@@ -69,19 +69,23 @@ int main(int argc, char** argv) {
     std::printf("usage: %s BIN RECORDS-FILE\n", argv[0]);
     return 2;
   }
-  char* folder[] = {argv[0], argv[1]};
-  random_input::Comparison check(2, folder, {.full = 100, .sample = 100});
+  random_input::Comparison check(argv[1], random_input::Mode::Full);
   Records records(check, argv[2]);
-  for (int round = 0; round < check.rounds(); ++round) {
-    auto rng = check.generator(11, round);
+  const int rounds = 100;
+  auto generator = [](int round) {
+    return std::mt19937_64(std::uint64_t{11} * 1000003 + static_cast<std::uint64_t>(round));
+  };
+  for (int round = 0; round < rounds; ++round) {
+    check.startRound(round);
+    auto rng = generator(round);
     records.split(random_input::countedList(rng, 44, false));
     records.measurements(random_input::measurementList(rng, 60));
   }
   // Larger trees, and chains as deep as they are long.
-  auto rng = check.generator(11, check.rounds());
+  auto rng = generator(rounds);
   records.split(random_input::countedList(rng, 3000, true));
   records.measurements(random_input::measurementList(rng, 3000));
   for (random_input::Chain chain : random_input::chains)
     records.split(random_input::chainList(chain, 300));
-  return check.finish();
+  return check.failures() == 0 ? 0 : 1;
 }
