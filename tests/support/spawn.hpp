@@ -42,8 +42,10 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0) return -1;
   if (pipe(fromChild) != 0) {
+    const int error = errno;
     close(toChild[0]);
     close(toChild[1]);
+    errno = error;
     return -1;
   }
 #ifdef F_SETPIPE_SZ
@@ -53,7 +55,9 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
 #endif
   pid_t pid = fork();
   if (pid < 0) {
+    const int error = errno;
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    errno = error;
     return -1;
   }
   if (pid == 0) {
