@@ -34,25 +34,32 @@ Cvor* kreiraj(std::int32_t key) {
   return tk::initLeaf(n, key);
 }
 
-// Rotations whose new factors come from the old ones by formula.
-void l_rotacija(Cvor** L) { tk::formula::rotateLeft(L); }
-void d_rotacija(Cvor** L) { tk::formula::rotateRight(L); }
+// Left rotation: the right child is lifted into the node's place, and the
+// factors of the two nodes that moved follow from their old ones by formula.
+void l_rotacija(Cvor** L) { tk::formula::leftRotationFactors(tk::liftRightChild(L)); }
+
+// Right rotation: the left child is lifted, factors by the mirrored formula.
+void d_rotacija(Cvor** L) { tk::formula::rightRotationFactors(tk::liftLeftChild(L)); }
+
+void ld_rotacija(Cvor** L);
+void dl_rotacija(Cvor** L);
+
+// This program's routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_records.hpp).
+struct Steps {
+  static constexpr auto rotateLeft = l_rotacija;
+  static constexpr auto rotateRight = d_rotacija;
+  static constexpr auto rotateLeftRight = ld_rotacija;
+  static constexpr auto rotateRightLeft = dl_rotacija;
+};
 
 // Double rotations: the left (right) child is rotated first, then the node.
-void ld_rotacija(Cvor** L) {
-  tk::balance::rotateLeftRight(L, {.rotateLeft = l_rotacija, .rotateRight = d_rotacija});
-}
-void dl_rotacija(Cvor** L) {
-  tk::balance::rotateRightLeft(L, {.rotateLeft = l_rotacija, .rotateRight = d_rotacija});
-}
+void ld_rotacija(Cvor** L) { tk::balance::rotateLeftRight<Steps>(L); }
+void dl_rotacija(Cvor** L) { tk::balance::rotateRightLeft<Steps>(L); }
 
 // AVL insertion with the growth report; a key already present changes nothing.
 std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
-  return tk::formula::insert(L, x, kreiraj,
-                             {.rotateLeft = l_rotacija,
-                              .rotateRight = d_rotacija,
-                              .rotateLeftRight = ld_rotacija,
-                              .rotateRightLeft = dl_rotacija});
+  return tk::balance::insert<Steps, tk::Equal::Ignored>(L, x, kreiraj);
 }
 
 // Reads the zero-terminated list into the tree.

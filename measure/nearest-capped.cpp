@@ -40,37 +40,55 @@ std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
+void azuriraj(HeightNode* n);
+std::int32_t balans(const HeightNode* n);
+HeightNode* lRotacija(HeightNode* x);
+HeightNode* dRotacija(HeightNode* x);
+HeightNode* uravnotezi(HeightNode* cvor);
+
+// This program's routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_records.hpp); the root-returning ones are
+// handed over in their link-rewriting form.
+struct Steps {
+  static constexpr auto height = visina;
+  static constexpr auto larger = max;
+  static constexpr auto update = azuriraj;
+  static constexpr auto factor = balans;
+  static constexpr auto rotateLeft = tk::linkRewriting<lRotacija>;
+  static constexpr auto rotateRight = tk::linkRewriting<dRotacija>;
+  static constexpr auto rebalance = tk::linkRewriting<uravnotezi>;
+};
+
 // Brings the stored height of an existing node up to date.
-void azuriraj(HeightNode* n) { tk::height::update(n, visina, max); }
+void azuriraj(HeightNode* n) { tk::height::update<Steps>(n); }
 
 // Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
+std::int32_t balans(const HeightNode* n) { return tk::height::factor<Steps>(n); }
 
-// Left rotation (lifts the right child), heights kept.
+// Left rotation: the right child is lifted into x's place and returned, the
+// heights of the two nodes that moved recomputed.
 HeightNode* lRotacija(HeightNode* x) {
-  tk::height::rotateLeft(&x, azuriraj);
+  tk::height::renewHeights<Steps>(tk::liftRightChild(&x));
   return x;
 }
 
-// Right rotation (lifts the left child), heights kept.
+// Right rotation: the left child is lifted, heights kept the same way.
 HeightNode* dRotacija(HeightNode* x) {
-  tk::height::rotateRight(&x, azuriraj);
+  tk::height::renewHeights<Steps>(tk::liftLeftChild(&x));
   return x;
 }
 
-// Rebalancing of one node, decided by the taller child's factor.
+// Rebalancing of one node: its height and factor, and the taller child's
+// factor only when the node's calls for a rotation.
 HeightNode* uravnotezi(HeightNode* cvor) {
-  tk::height::rebalance(&cvor, {.rotateLeft = [](HeightNode** l) { *l = lRotacija(*l); },
-                                .rotateRight = [](HeightNode** l) { *l = dRotacija(*l); },
-                                .update = azuriraj,
-                                .factor = balans});
+  tk::height::rebalance<Steps>(&cvor);
   return cvor;
 }
 
-// Root-returning insertion; a measurement already in the tree changes nothing.
+// Root-returning insertion; every node on the way back to the root is
+// rebalanced, and a measurement already in the tree changes nothing.
 HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
-  tk::height::insert(&koren, key, noviCvor,
-                     {.rebalance = [](HeightNode** l) { *l = uravnotezi(*l); }});
+  tk::height::insert<Steps>(&koren, key, noviCvor);
   return koren;
 }
 

@@ -34,32 +34,51 @@ std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
+void azurirajVisinu(HeightNode* n);
+std::int32_t balans(const HeightNode* n);
+void rotirajLevo(HeightNode** veza);
+void rotirajDesno(HeightNode** veza);
+void balansiraj(HeightNode** veza);
+
+// This program's routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_records.hpp).
+struct Steps {
+  static constexpr auto height = visina;
+  static constexpr auto larger = max;
+  static constexpr auto update = azurirajVisinu;
+  static constexpr auto factor = balans;
+  static constexpr auto rotateLeft = rotirajLevo;
+  static constexpr auto rotateRight = rotirajDesno;
+  static constexpr auto rebalance = balansiraj;
+};
+
 // Brings the node's stored height up to date; nothing for an empty link.
 void azurirajVisinu(HeightNode* n) {
-  if (n != nullptr) tk::height::update(n, visina, max);
+  if (n != nullptr) tk::height::update<Steps>(n);
 }
 
 // Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::height::factor(n, visina); }
+std::int32_t balans(const HeightNode* n) { return tk::height::factor<Steps>(n); }
 
-// Left rotation (lifts the right child), heights kept.
-void rotirajLevo(HeightNode** veza) { tk::height::rotateLeft(veza, azurirajVisinu); }
+// Left rotation: the right child is lifted into the node's place, then the
+// heights of the two nodes that moved are recomputed.
+void rotirajLevo(HeightNode** veza) { tk::height::renewHeights<Steps>(tk::liftRightChild(veza)); }
 
-// Right rotation (lifts the left child), heights kept.
-void rotirajDesno(HeightNode** veza) { tk::height::rotateRight(veza, azurirajVisinu); }
+// Right rotation: the left child is lifted, heights kept the same way.
+void rotirajDesno(HeightNode** veza) { tk::height::renewHeights<Steps>(tk::liftLeftChild(veza)); }
 
-// Rebalancing of the node in the link, decided by the taller child's factor.
+// Rebalancing of the node in the link: its height, then the factors of the
+// node and of both its children, then the rotation they call for; nothing for
+// an empty link.
 void balansiraj(HeightNode** veza) {
   if (*veza == nullptr) return;
-  tk::height::rebalance(veza, {.rotateLeft = rotirajLevo,
-                               .rotateRight = rotirajDesno,
-                               .update = azurirajVisinu,
-                               .factor = balans});
+  tk::height::rebalance<Steps, tk::height::Lean::AllFactorsFirst>(veza);
 }
 
-// Link-rewriting insertion; a measurement already in the tree changes nothing.
+// Link-rewriting insertion; every node on the way back to the root is
+// rebalanced, and a measurement already in the tree changes nothing.
 void dodajUStablo(HeightNode** koren, std::int32_t key) {
-  tk::height::insert(koren, key, kreirajCvor, {.rebalance = balansiraj});
+  tk::height::insert<Steps>(koren, key, kreirajCvor);
 }
 
 // Distance of two measurements, exact.

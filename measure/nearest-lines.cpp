@@ -27,17 +27,37 @@ std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
 BalanceNode* novi(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
+std::int32_t dubina(const BalanceNode* n);
+void lRotacija(BalanceNode** link);
+void dRotacija(BalanceNode** link);
+
+// This program's routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_records.hpp).
+struct Steps {
+  static constexpr auto height = dubina;
+  static constexpr auto larger = max;
+  static constexpr auto rotateLeft = lRotacija;
+  static constexpr auto rotateRight = dRotacija;
+};
+
 // Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::measured::height(n, max); }
+std::int32_t dubina(const BalanceNode* n) { return tk::measured::height<Steps>(n); }
 
-// Rotations that measure the factors of the two nodes they move.
-void lRotacija(BalanceNode** link) { tk::measured::rotateLeft(link, dubina); }
-void dRotacija(BalanceNode** link) { tk::measured::rotateRight(link, dubina); }
+// Left rotation: the right child is lifted into the node's place, then the
+// factors of the two nodes that moved are measured again.
+void lRotacija(BalanceNode** link) {
+  tk::measured::remeasureFactors<Steps>(tk::liftRightChild(link));
+}
 
-// AVL insertion with the growth report; an equal key would go right.
+// Right rotation: the left child is lifted, factors measured the same way.
+void dRotacija(BalanceNode** link) {
+  tk::measured::remeasureFactors<Steps>(tk::liftLeftChild(link));
+}
+
+// AVL insertion with the growth report, the rebalancing step inside it; an
+// equal key would go right.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::measured::insert<tk::Equal::Right>(
-      link, x, novi, {.rotateLeft = lRotacija, .rotateRight = dRotacija});
+  return tk::balance::insert<Steps, tk::Equal::Right>(link, x, novi);
 }
 
 // One descent along x's search path; a key replaces the candidate only when

@@ -43,32 +43,49 @@ std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
 
 std::int32_t maks(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
+std::int32_t balanss(const HeightNode* n);
+HeightNode* levaRotacija(HeightNode* x);
+HeightNode* desnaRotacija(HeightNode* x);
+
+// This program's routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_records.hpp); the root-returning rotations are
+// handed over in their link-rewriting form. The heights are recomputed, and
+// the rebalancing step taken, by the toolkit's own routines, inside the
+// rotations and the insertion.
+struct Steps {
+  static constexpr auto height = visina;
+  static constexpr auto larger = maks;
+  // balanss with the toolkit's sign, right height minus left height.
+  static constexpr auto factor = [](const HeightNode* n) { return -balanss(n); };
+  static constexpr auto rotateLeft = tk::linkRewriting<levaRotacija>;
+  static constexpr auto rotateRight = tk::linkRewriting<desnaRotacija>;
+  static constexpr auto compare = poredjenje;
+};
+
 // Balance factor: left height minus right height (the toolkit's sign turned
 // around).
-std::int32_t balanss(const HeightNode* n) { return -tk::height::factor(n, visina); }
+std::int32_t balanss(const HeightNode* n) { return -tk::height::factor<Steps>(n); }
 
 // Left rotation (lifts the right child); the two nodes that moved take their
 // heights from their children's.
 HeightNode* levaRotacija(HeightNode* x) {
-  tk::height::rotateLeft(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
+  tk::height::renewHeights<Steps>(tk::liftRightChild(&x));
   return x;
 }
 
 // Right rotation (lifts the left child), heights kept the same way.
 HeightNode* desnaRotacija(HeightNode* x) {
-  tk::height::rotateRight(&x, [](HeightNode* n) { tk::height::update(n, visina, maks); });
+  tk::height::renewHeights<Steps>(tk::liftLeftChild(&x));
   return x;
 }
 
-// Root-returning insertion of a node already made; each node on the way back
-// is rebalanced by the side of its taller child on which the new key lies.
+// Root-returning insertion of a node already made; a key already present
+// leaves it unlinked. Every node on the way back to the root, the one holding
+// an equal key included, is rebalanced by the side of its taller child on
+// which the new key lies.
 HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
-  tk::height::insert(&koren, novi->key, [novi](std::int32_t) { return novi; },
-                     {.rotateLeft = [](HeightNode** l) { *l = levaRotacija(*l); },
-                      .rotateRight = [](HeightNode** l) { *l = desnaRotacija(*l); },
-                      .update = [](HeightNode* n) { tk::height::update(n, visina, maks); },
-                      .factor = [](const HeightNode* n) { return -balanss(n); },
-                      .compare = poredjenje});
+  tk::height::insert<Steps, tk::height::AtEqualKey::Rebalance, tk::height::Lean::NewKeySide>(
+      &koren, novi->key, novi);
   return koren;
 }
 

@@ -2,25 +2,23 @@
 // and avl_formula.hpp): the insertion that reports to its caller whether the
 // subtree it worked on grew one level taller, and the rebalancing step that
 // decides which rotation mends a node two levels out of balance. The forms
-// differ only in how a rotation sets the factors of the two nodes it moves.
+// differ only in how a rotation sets the factors of the two nodes it moves,
+// so the step list (avl_records.hpp) must name the rotations: the form's own
+// (tk::measured::rotateLeft, tk::formula::rotateLeft...) or the program's.
 #pragma once
 
 #include <cstdint>
 
-#include "rotate.hpp"
+#include "avl_records.hpp"
 
 namespace tk::balance {
 
-// A program's own routines for the steps of an insertion, by name. Each form
-// puts its own rotations where a program names none.
-template <class N> struct Steps {
-  void (*rotateLeft)(N** link) = nullptr;
-  void (*rotateRight)(N** link) = nullptr;
-  // The double rotations; when left out, made of the two single ones.
-  void (*rotateLeftRight)(N** link) = nullptr;
-  void (*rotateRightLeft)(N** link) = nullptr;
-  // The whole rebalancing step (when left out: `rebalance` below).
-  std::int32_t (*rebalance)(N** link) = nullptr;
+// The rotations a step list names, which make the tree a measured or a
+// formula one.
+template <class Steps>
+concept NamesRotations = requires {
+  Steps::rotateLeft;
+  Steps::rotateRight;
 };
 
 // Left-right double rotation, for a node x too tall on the left whose left
@@ -36,17 +34,15 @@ template <class N> struct Steps {
 //
 // The first rotation rewrites x's own left link, the second the link that
 // held x; the two set the factors of a, c and x.
-template <BalanceRecord N> void rotateLeftRight(N** link, const Steps<N>& steps) {
-  if (steps.rotateLeftRight != nullptr) return steps.rotateLeftRight(link);
-  steps.rotateLeft(&(*link)->left);
-  steps.rotateRight(link);
+template <NamesRotations Steps, BalanceRecord N> void rotateLeftRight(N** link) {
+  Steps::rotateLeft(&(*link)->left);
+  Steps::rotateRight(link);
 }
 
 // Right-left double rotation: mirror of the above.
-template <BalanceRecord N> void rotateRightLeft(N** link, const Steps<N>& steps) {
-  if (steps.rotateRightLeft != nullptr) return steps.rotateRightLeft(link);
-  steps.rotateRight(&(*link)->right);
-  steps.rotateLeft(link);
+template <NamesRotations Steps, BalanceRecord N> void rotateRightLeft(N** link) {
+  Steps::rotateRight(&(*link)->right);
+  Steps::rotateLeft(link);
 }
 
 // The rebalancing step, for the node in `link` after its factor took a report
@@ -62,21 +58,25 @@ template <BalanceRecord N> void rotateRightLeft(N** link, const Steps<N>& steps)
 // A child's factor of 0 cannot occur while the invariants hold; it goes to the
 // double rotation here (the height form's step, deciding by the same factor,
 // gives it the single one).
-template <BalanceRecord N> std::int32_t rebalance(N** link, const Steps<N>& steps) {
+template <NamesRotations Steps, BalanceRecord N> std::int32_t rebalance(N** link) {
   N* x = *link;
   if (x == nullptr) return 0;
   if (x->balance >= 2) {
     if (x->right->balance > 0)
-      steps.rotateLeft(link);
+      Steps::rotateLeft(link);
+    else if constexpr (requires { Steps::rotateRightLeft; })
+      Steps::rotateRightLeft(link);
     else
-      rotateRightLeft(link, steps);
+      rotateRightLeft<Steps>(link);
     return 0;
   }
   if (x->balance <= -2) {
     if (x->left->balance < 0)
-      steps.rotateRight(link);
+      Steps::rotateRight(link);
+    else if constexpr (requires { Steps::rotateLeftRight; })
+      Steps::rotateLeftRight(link);
     else
-      rotateLeftRight(link, steps);
+      rotateLeftRight<Steps>(link);
     return 0;
   }
   return 1;
@@ -89,8 +89,8 @@ template <BalanceRecord N> std::int32_t rebalance(N** link, const Steps<N>& step
 // goes where `policy` says; a key the policy turns away reports 0 and changes
 // nothing. Each node adds the report from its side to its factor, and the
 // rebalancing step runs on each node that the report changed and left nonzero.
-template <Equal policy, BalanceRecord N, class Make>
-std::int32_t insert(N** link, std::int32_t key, Make&& make, const Steps<N>& steps) {
+template <NamesRotations Steps, Equal policy, BalanceRecord N, class Make>
+std::int32_t insert(N** link, std::int32_t key, Make&& make) {
   N* x = *link;
   if (x == nullptr) {
     *link = make(key);
@@ -101,11 +101,14 @@ std::int32_t insert(N** link, std::int32_t key, Make&& make, const Steps<N>& ste
     if constexpr (policy == Equal::Ignored) return 0;
     goLeft = policy == Equal::Left;
   }
-  const std::int32_t d = goLeft ? -insert<policy>(&x->left, key, make, steps)
-                                : insert<policy>(&x->right, key, make, steps);
+  const std::int32_t d = goLeft ? -insert<Steps, policy>(&x->left, key, make)
+                                : insert<Steps, policy>(&x->right, key, make);
   x->balance += d;
   if (d == 0 || x->balance == 0) return 0;
-  return steps.rebalance != nullptr ? steps.rebalance(link) : rebalance(link, steps);
+  if constexpr (requires { Steps::rebalance; })
+    return Steps::rebalance(link);
+  else
+    return rebalance<Steps>(link);
 }
 
 } // namespace tk::balance

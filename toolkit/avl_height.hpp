@@ -4,14 +4,17 @@
 // A rotation recomputes the heights of the two nodes it moves.
 //
 // The insertion walks down to the key's empty link and puts the new leaf
-// there; on the way back, while the subtree below has grown, each node runs
-// the rebalancing step, which recomputes its height and, where its sides
-// differ by two, makes the single or double rotation that levels them.
+// there; on the way back every node on the path runs the rebalancing step,
+// which recomputes its height and, where its sides differ by two, makes the
+// single or double rotation that levels them. Every routine takes the step
+// list of avl_records.hpp and uses the program's routine for each step it
+// names.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 
+#include "avl_records.hpp"
 #include "rotate.hpp"
 
 namespace tk::height {
@@ -19,19 +22,29 @@ namespace tk::height {
 // Height of a subtree, as stored; 0 for an empty link.
 template <HeightRecord N> std::int32_t of(const N* n) { return n == nullptr ? 0 : n->height; }
 
-// Makes the node's stored height 1 more than its taller child's, reading the
-// children's heights with `height` and taking the larger with `pick`.
-template <HeightRecord N>
-void update(N* n, std::int32_t (*height)(const N*) = of<N>,
-            std::int32_t (*pick)(std::int32_t, std::int32_t) = larger) {
-  n->height = 1 + pick(height(n->left), height(n->right));
+// Makes the node's stored height 1 more than its taller child's.
+template <class Steps = OwnSteps, HeightRecord N> void update(N* n) {
+  std::int32_t left, right;
+  if constexpr (requires { Steps::height; }) {
+    left = Steps::height(n->left);
+    right = Steps::height(n->right);
+  } else {
+    left = of(n->left);
+    right = of(n->right);
+  }
+  if constexpr (requires { Steps::larger; })
+    n->height = 1 + Steps::larger(left, right);
+  else
+    n->height = 1 + larger(left, right);
 }
 
-// The node's balance factor, from the children's heights read with `height`;
-// 0 for an empty link.
-template <HeightRecord N>
-std::int32_t factor(const N* n, std::int32_t (*height)(const N*) = of<N>) {
-  return n == nullptr ? 0 : balanceFactor(height(n->left), height(n->right));
+// The node's balance factor, from its children's heights; 0 for an empty link.
+template <class Steps = OwnSteps, HeightRecord N> std::int32_t factor(const N* n) {
+  if (n == nullptr) return 0;
+  if constexpr (requires { Steps::height; })
+    return balanceFactor(Steps::height(n->left), Steps::height(n->right));
+  else
+    return balanceFactor(of(n->left), of(n->right));
 }
 
 // A new leaf for `key` from `nodes` (anything with `tryAllocate()`): height 1,
@@ -45,49 +58,45 @@ template <class Nodes> auto tryLeaf(Nodes& nodes, std::int32_t key) {
   return n;
 }
 
-// Left rotation of the node in `link`, the heights of the two nodes that moved
-// brought up to date by `renew` (when nullptr, `update` above): x first, since
-// x is now y's child (the diagram is in rotate.hpp).
-template <HeightRecord N>
-void rotateLeft(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
-  N* x = *link;
-  tk::rotateLeft(link);
-  renew != nullptr ? renew(x) : update(x);
-  renew != nullptr ? renew(*link) : update(*link);
+// After a rotation: recomputes the heights of the two nodes that moved, the
+// lowered one first, since it is now the lifted one's child.
+template <class Steps = OwnSteps, HeightRecord N> void renewHeights(Moved<N> moved) {
+  if constexpr (requires { Steps::update; }) {
+    Steps::update(moved.lowered);
+    Steps::update(moved.lifted);
+  } else {
+    update<Steps>(moved.lowered);
+    update<Steps>(moved.lifted);
+  }
 }
 
-// Right rotation: mirror of the above.
-template <HeightRecord N>
-void rotateRight(N** link, std::type_identity_t<void (*)(N*)> renew = nullptr) {
-  N* x = *link;
-  tk::rotateRight(link);
-  renew != nullptr ? renew(x) : update(x);
-  renew != nullptr ? renew(*link) : update(*link);
+// This form's own rotations: the relinking of rotate.hpp, then the heights.
+template <class Steps = OwnSteps, HeightRecord N> void rotateLeft(N** link) {
+  renewHeights<Steps>(liftRightChild(link));
+}
+template <class Steps = OwnSteps, HeightRecord N> void rotateRight(N** link) {
+  renewHeights<Steps>(liftLeftChild(link));
 }
 
-// A program's own routines for the steps of an insertion, by name; a step
-// left out is this form's own.
-template <class N> struct Steps {
-  void (*rotateLeft)(N** link) = nullptr;
-  void (*rotateRight)(N** link) = nullptr;
-  // Height recomputation of one node (also in this form's rotations).
-  void (*update)(N* n) = nullptr;
-  // The balance factor of a node or an empty link, with the sign of rotate.hpp.
-  std::int32_t (*factor)(const N* n) = nullptr;
-  // The whole rebalancing step of one node (when left out: `rebalance` below,
-  // with the rotations above).
-  void (*rebalance)(N** link) = nullptr;
-  // When given, the rebalancing step decides by the side of the taller child
-  // on which the new key lies, instead of by that child's factor:
-  // `compare(a, b)` gives 1 when a's key is smaller than b's, -1 when it is
-  // larger, 0 when they are equal.
-  std::int32_t (*compare)(const N* a, const N* b) = nullptr;
+// How the rebalancing step of a node whose sides differ by two tells which way
+// its taller child leans, and so whether a single rotation levels them or the
+// child must first be turned (a double rotation).
+enum class Lean {
+  // The taller child's factor, computed only once the node's factor calls
+  // for it.
+  ChildFactorWhenNeeded,
+  // The factors of the node and of both its children, all computed before
+  // the step decides anything.
+  AllFactorsFirst,
+  // The side of the taller child on which the key just inserted lies, told
+  // by the list's `compare` step applied to the child and the new node.
+  NewKeySide,
 };
 
-// The rebalancing step of the node in `link`, after an insertion below it has
+// The rebalancing step of the node in `link`, after the insertion below it has
 // returned: recomputes its height and, where its sides differ by two, makes the
 // single or double rotation that levels them. `added` is the node just
-// inserted, for a `compare` step. Heights below the node must be up to date.
+// inserted, for the new-key rule. Heights below the node must be up to date.
 //
 // Right side two taller, its top r leaning right (or level): lift r.
 //
@@ -113,67 +122,105 @@ template <class N> struct Steps {
 // After the insertion of a new key the taller child is never level; a level
 // child gets the single rotation by its factor, and no rotation at all by the
 // new key's side, which cannot be told then.
-template <HeightRecord N>
-void rebalance(N** link, const Steps<N>& steps = {}, const N* added = nullptr) {
-  auto factorOf = [&](const N* x) { return steps.factor != nullptr ? steps.factor(x) : factor(x); };
-  auto left = [&](N** l) {
-    steps.rotateLeft != nullptr ? steps.rotateLeft(l) : rotateLeft(l, steps.update);
+template <class Steps = OwnSteps, Lean lean = Lean::ChildFactorWhenNeeded, HeightRecord N>
+void rebalance(N** link, const N* added = nullptr) {
+  static_assert(
+      lean != Lean::NewKeySide || requires { Steps::compare; },
+      "the new-key rule needs the list's compare step");
+  auto factorOf = [](const N* x) {
+    if constexpr (requires { Steps::factor; })
+      return Steps::factor(x);
+    else
+      return factor<Steps>(x);
   };
-  auto right = [&](N** l) {
-    steps.rotateRight != nullptr ? steps.rotateRight(l) : rotateRight(l, steps.update);
+  auto left = [](N** l) {
+    if constexpr (requires { Steps::rotateLeft; })
+      Steps::rotateLeft(l);
+    else
+      rotateLeft<Steps>(l);
   };
+  auto right = [](N** l) {
+    if constexpr (requires { Steps::rotateRight; })
+      Steps::rotateRight(l);
+    else
+      rotateRight<Steps>(l);
+  };
+
   N* n = *link;
-  steps.update != nullptr ? steps.update(n) : update(n);
+  if constexpr (requires { Steps::update; })
+    Steps::update(n);
+  else
+    update<Steps>(n);
   const std::int32_t f = factorOf(n);
+  std::int32_t leftLean = 0, rightLean = 0;
+  if constexpr (lean == Lean::AllFactorsFirst) {
+    leftLean = factorOf(n->left);
+    rightLean = factorOf(n->right);
+  }
   if (f >= -1 && f <= 1) return;
   N** taller = f > 0 ? &n->right : &n->left;
-  // Which way the taller child leans: 1 to the right, -1 to the left.
-  const std::int32_t lean =
-      steps.compare != nullptr ? steps.compare(*taller, added) : factorOf(*taller);
-  if (steps.compare != nullptr && lean == 0) return;
+  // Which way the taller child leans: above 0 to the right, below 0 to the left.
+  std::int32_t towards;
+  if constexpr (lean == Lean::AllFactorsFirst) {
+    towards = f > 0 ? rightLean : leftLean;
+  } else if constexpr (lean == Lean::ChildFactorWhenNeeded) {
+    towards = factorOf(*taller);
+  } else {
+    towards = Steps::compare(*taller, added);
+    if (towards == 0) return;
+  }
   if (f > 0) {
-    if (lean < 0) right(taller);
+    if (towards < 0) right(taller);
     left(link);
   } else {
-    if (lean > 0) left(taller);
+    if (towards > 0) left(taller);
     right(link);
   }
 }
 
-// Inserts `key` below `link`: an empty link takes `make(key)` (a new leaf needs
-// no rebalancing); a key equal to one on the way stops the walk and nothing is
-// made. Once the insertion below a node has returned, the rebalancing step runs
-// on the link that holds it. The way back ends at the first node that is still
-// taller than its child on the path: its height stays as it was and its sides
-// differ by at most one, so it and every node above would find nothing to
-// change. Gives whether the subtree in the link grew taller.
-template <HeightRecord N, class Make>
-bool insert(N** link, std::int32_t key, Make&& make, const Steps<N>& steps = {}) {
+// Whether the node that already holds the key being inserted runs its
+// rebalancing step (the nodes above it always do).
+enum class AtEqualKey { Stop, Rebalance };
+
+// Inserts below `link` a leaf for `key`: `leaf` is the node made beforehand,
+// or a routine that makes it from the key once the empty link is reached (a
+// new leaf is not rebalanced). A key equal to one on the way is not inserted:
+// nothing is made, or the node made beforehand stays unlinked. Once the
+// insertion below a node has returned, the rebalancing step runs on the link
+// that holds it, on every node of the path back to the root, also when nothing
+// was inserted; on a path where nothing changed it finds nothing to do. The
+// node holding an equal key runs it as `atEqual` says. Gives whether the
+// subtree in the link grew taller.
+template <class Steps = OwnSteps, AtEqualKey atEqual = AtEqualKey::Stop,
+          Lean lean = Lean::ChildFactorWhenNeeded, HeightRecord N, class Leaf>
+bool insert(N** link, std::int32_t key, Leaf&& leaf) {
+  constexpr bool madeBeforehand = std::is_convertible_v<Leaf, N*>;
+  const std::int32_t before = of(*link);
   const N* added = nullptr;
-  auto down = [&](auto&& self, N** at) -> bool {
+  if constexpr (madeBeforehand) added = leaf;
+  auto down = [&](auto&& self, N** at) -> void {
     N* n = *at;
     if (n == nullptr) {
-      *at = make(key);
+      if constexpr (madeBeforehand)
+        *at = leaf;
+      else
+        *at = leaf(key);
       added = *at;
-      return true;
+      return;
     }
-    N** below;
     if (key < n->key)
-      below = &n->left;
+      self(self, &n->left);
     else if (key > n->key)
-      below = &n->right;
+      self(self, &n->right);
+    else if constexpr (atEqual == AtEqualKey::Stop)
+      return;
+    if constexpr (requires { Steps::rebalance; })
+      Steps::rebalance(at);
     else
-      return false;
-    if (!self(self, below)) return false;
-    const std::int32_t before = n->height;
-    if (of(*below) < before) return false;
-    if (steps.rebalance != nullptr)
-      steps.rebalance(at);
-    else
-      rebalance(at, steps, added);
-    return (*at)->height > before;
+      rebalance<Steps, lean>(at, added);
   };
-  return down(down, link);
+  down(down, link);
+  return of(*link) > before;
 }
 
 } // namespace tk::height

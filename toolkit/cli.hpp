@@ -1,8 +1,9 @@
 // The command line of a program. Every program reads standard input only; on
 // its command line it understands --help (or -h), which prints the program's
 // usage on standard output, and --version. Any other argument is named on
-// standard error as ignored, one line each, and the program then runs exactly
-// as if it had not been given. Without arguments nothing is printed here.
+// standard error as ignored, one line each (control characters escaped), and
+// the program then runs exactly as if it had not been given. Without arguments
+// nothing is printed here.
 #pragma once
 
 #include <cstring>
@@ -44,6 +45,52 @@ inline void writeError(const char* s) {
   }
 }
 
+inline bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// An argument as the note on standard error shows it. Printable text, UTF-8
+// included, is shown as it is. An argument holding a control character is
+// shown with C's escapes, so that the note stays on one line and reads back
+// unambiguously: \t, \n and \r, \xHH for the other control characters and
+// DEL, and \\ for a backslash (only then: a path such as C:\data stays as
+// typed).
+inline void writeArgument(const char* arg) {
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(arg);
+  bool escaped = false;
+  for (const unsigned char* p = text; *p != 0; ++p) escaped = escaped || isControl(*p);
+  if (!escaped) {
+    writeError(arg);
+    return;
+  }
+  char piece[256];
+  std::size_t len = 0;
+  for (const unsigned char* p = text; *p != 0; ++p) {
+    if (len + 5 > sizeof piece) {
+      piece[len] = 0;
+      writeError(piece);
+      len = 0;
+    }
+    unsigned char c = *p;
+    const char* named = c == '\\'   ? "\\\\"
+                        : c == '\t' ? "\\t"
+                        : c == '\n' ? "\\n"
+                        : c == '\r' ? "\\r"
+                                    : nullptr;
+    if (named != nullptr) {
+      piece[len++] = named[0];
+      piece[len++] = named[1];
+    } else if (isControl(c)) {
+      piece[len++] = '\\';
+      piece[len++] = 'x';
+      piece[len++] = "0123456789abcdef"[c >> 4];
+      piece[len++] = "0123456789abcdef"[c & 15];
+    } else {
+      piece[len++] = static_cast<char>(c);
+    }
+  }
+  piece[len] = 0;
+  writeError(piece);
+}
+
 inline bool isArgument(const char* arg, const char* a, const char* b = nullptr) {
   return std::strcmp(arg, a) == 0 || (b != nullptr && std::strcmp(arg, b) == 0);
 }
@@ -73,7 +120,7 @@ inline void commandLine(int argc, char** argv, const Usage& usage) {
     const char* arg = argv[i];
     detail::writeError(usage.name);
     detail::writeError(": ignoring '");
-    detail::writeError(arg);
+    detail::writeArgument(arg);
     if (arg[0] == '-' && arg[1] != '\0') {
       detail::writeError("': not an option of this program (see ");
       detail::writeError(usage.name);
@@ -82,7 +129,7 @@ inline void commandLine(int argc, char** argv, const Usage& usage) {
       detail::writeError("': this program reads standard input, e.g. ");
       detail::writeError(usage.name);
       detail::writeError(" < ");
-      detail::writeError(arg);
+      detail::writeArgument(arg);
       detail::writeError("\n");
     }
   }

@@ -5,7 +5,9 @@
 // number and on a number outside signed 32 bits. After one failure every later
 // read fails too. A read never asks the system for more bytes than it needs to
 // finish, so a program fed through a pipe that stays open answers as soon as
-// the input it needs has arrived. Before input is requested from the system,
+// the input it needs has arrived; input that has not arrived yet is waited
+// for, also when standard input does not block, and only the true end of the
+// input or a failed read ends it. Before input is requested from the system,
 // pending output is written, so everything printed so far is visible while the
 // program waits.
 #pragma once
@@ -31,20 +33,26 @@ inline long readSome(void* buf, std::size_t n) { return _read(0, buf, static_cas
 inline long writeSome(const void* buf, std::size_t n) {
   return _write(1, buf, static_cast<unsigned>(n));
 }
+// Whether a read that gave nothing may be tried again.
+inline bool readMayRetry(long result) { return result < 0 && errno == EINTR; }
 // Whether a write that wrote nothing may be tried again.
 inline bool writeMayRetry(long result) { return result < 0 && errno == EINTR; }
 #else
 inline long readSome(void* buf, std::size_t n) { return ::read(0, buf, n); }
 inline long writeSome(const void* buf, std::size_t n) { return ::write(1, buf, n); }
-// Whether a write that wrote nothing may be tried again: after a signal, or,
-// when standard output does not block, once it has room.
-inline bool writeMayRetry(long result) {
+// Whether a read or write on `fd` that moved nothing may be tried again: after
+// a signal, or, when the descriptor does not block, once it is ready for
+// `event` (poll's POLLIN or POLLOUT).
+inline bool mayRetry(long result, int fd, short event) {
   if (result >= 0) return false;
   if (errno == EINTR) return true;
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-  pollfd room{1, POLLOUT, 0};
-  return ::poll(&room, 1, -1) >= 0 || errno == EINTR;
+  pollfd ready{fd, event, 0};
+  return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
 }
+// A read that gives 0 bytes (the true end) or fails otherwise ends the input.
+inline bool readMayRetry(long result) { return mayRetry(result, 0, POLLIN); }
+inline bool writeMayRetry(long result) { return mayRetry(result, 1, POLLOUT); }
 #endif
 } // namespace sys
 
@@ -165,7 +173,7 @@ private:
         len_ += static_cast<std::size_t>(r);
         return true;
       }
-      if (r < 0 && errno == EINTR) continue;
+      if (sys::readMayRetry(r)) continue;
       atEnd_ = true;
       return false;
     }

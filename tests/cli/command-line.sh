@@ -38,14 +38,22 @@ for p in "$@"; do
   "$prog" <"$examples/$p.txt" >"$tmp/plain" 2>"$tmp/plain-err"
   plain_status=$?
   [ -s "$tmp/plain-err" ] && fail "$p" "writes to standard error without arguments"
-  "$prog" data.txt -x <"$examples/$p.txt" >"$tmp/args" 2>"$tmp/args-err"
+  # An argument with control characters is shown with C's escapes, each note
+  # on one line, a backslash doubled only then; printable text, UTF-8 too,
+  # stays as typed.
+  "$prog" data.txt -x $'a\nb' $'\t\e[1m\\\x7f' 'C:\dir' 'čvor.txt' $'-\r' \
+    <"$examples/$p.txt" >"$tmp/args" 2>"$tmp/args-err"
   args_status=$?
   cmp -s "$tmp/plain" "$tmp/args" || fail "$p" "ignored arguments change the output"
   [ "$plain_status" = "$args_status" ] || fail "$p" "ignored arguments change the status"
-  printf "%s: ignoring 'data.txt': this program reads standard input, e.g. %s < data.txt\n" \
-    "$p" "$p" >"$tmp/expected-err"
-  printf "%s: ignoring '-x': not an option of this program (see %s --help)\n" "$p" "$p" \
-    >>"$tmp/expected-err"
+  for shown in data.txt -x 'a\nb' '\t\x1b[1m\\\x7f' 'C:\dir' 'čvor.txt' '-\r'; do
+    if [ "${shown:0:1}" = - ]; then
+      printf "%s: ignoring '%s': not an option of this program (see %s --help)\n" "$p" "$shown" "$p"
+    else
+      printf "%s: ignoring '%s': this program reads standard input, e.g. %s < %s\n" \
+        "$p" "$shown" "$p" "$shown"
+    fi
+  done >"$tmp/expected-err"
   cmp -s "$tmp/expected-err" "$tmp/args-err" || fail "$p" "ignored arguments are reported as '$(cat "$tmp/args-err")'"
 done
 

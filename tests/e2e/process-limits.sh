@@ -2,7 +2,7 @@
 # How programs of both families end when the world around them gives out:
 # - a reader that stops reading (`| head -c 1`): the run ends within seconds
 #   with status 1, even while input keeps coming;
-# - a full disk (`> /dev/full`): status 1;
+# - a full disk (`> /dev/full`) or a file-size limit: status 1;
 # - memory, on a tree as deep as it is large: under any address-space limit
 #   the run either gives its whole answer or ends with the exhaustion message
 #   and status 1, never by a signal.
@@ -48,6 +48,15 @@ for program in split-report leaf-depth prune-report nearest-descent avl-show uni
   "$bin/$program" <"$examples/$program.txt" >/dev/full
   status=$?
   [ "$status" = 1 ] || fail "$program > /dev/full: status $status"
+done
+
+# A file-size limit of one byte (SIGXFSZ at its default action, whatever the
+# caller ignores): the write that would pass the limit fails, and the run ends
+# with status 1, not by the signal.
+for program in split-report leaf-depth tree-show node-count nearest-descent avl-show unique-five; do
+  env --default-signal=XFSZ prlimit --fsize=1 "$bin/$program" <"$examples/$program.txt" >"$work/out"
+  status=$?
+  [ "$status" = 1 ] || fail "$program under a file-size limit of 1 byte: status $status"
 done
 
 # A descending chain of 8000 keys, under address-space limits from the

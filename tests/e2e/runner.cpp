@@ -23,16 +23,20 @@
 //   out-ends "TEXT"       expected end of the output; several lines add up
 //   out-size BYTES        expected output length
 //   status N              expected exit status (default 0)
+//   tag WORD              a word the case is picked by (--tag); several may be given
 //
 // Options: --bin DIR (where the programs are), --only NAME (run just the cases of
-// that program), --suffix S (appended to program names), --launcher CMD (runs
-// each program through CMD, e.g. wine), --crlf (the program ends lines with
-// "\r\n": expected line ends are translated), --keep-open-all (every case runs
+// that program), --tag WORD (run just the cases tagged WORD), --suffix S
+// (appended to program names), --launcher CMD (runs each program through CMD,
+// e.g. wine), --crlf (the program ends every line with "\r\n", as a Windows
+// console program does: a "\n" without its "\r" fails the case, and each "\r\n"
+// becomes "\n" before the output is compared), --keep-open-all (every case runs
 // with standard input left open after its input, which proves that a program
 // answers without waiting for more input than it needs; cases marked
 // eof-needed run with their input closed), --skip-limited (skip cases with an
 // address-space limit: sanitizer builds reserve far more address space than
 // any such limit allows).
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +60,7 @@ struct Case {
   std::optional<std::string> exact, starts, ends;
   std::optional<std::size_t> size;
   int status = 0;
+  std::vector<std::string> tags;
 };
 
 // Reads the parts of one line of a case file; any part it cannot read in
@@ -230,6 +235,8 @@ std::vector<Case> parse(const std::string& file) {
       c.size = r.number<std::size_t>("BYTES");
     } else if (word == "status") {
       c.status = r.number<int>("N");
+    } else if (word == "tag") {
+      c.tags.push_back(r.word("WORD"));
     } else {
       r.fail("unknown directive " + word);
     }
@@ -238,13 +245,17 @@ std::vector<Case> parse(const std::string& file) {
   return cases;
 }
 
-std::string toCrlf(const std::string& s) {
+// The output of a program that ends its lines with "\r\n", with each "\r\n"
+// made "\n"; false when some "\n" has no "\r" before it.
+bool fromCrlf(std::string& s) {
   std::string r;
-  for (char c : s) {
-    if (c == '\n') r += '\r';
-    r += c;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\n' && (r.empty() || r.back() != '\r')) return false;
+    if (s[i] == '\n') r.pop_back();
+    r += s[i];
   }
-  return r;
+  s = r;
+  return true;
 }
 
 std::string visible(const std::string& s) {
@@ -270,7 +281,7 @@ std::string visible(const std::string& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-  std::string bin = ".", only, suffix, launcher;
+  std::string bin = ".", only, tag, suffix, launcher;
   bool crlf = false, keepOpenAll = false, skipLimited = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
@@ -279,6 +290,8 @@ int main(int argc, char** argv) {
       bin = argv[++i];
     else if (a == "--only" && i + 1 < argc)
       only = argv[++i];
+    else if (a == "--tag" && i + 1 < argc)
+      tag = argv[++i];
     else if (a == "--suffix" && i + 1 < argc)
       suffix = argv[++i];
     else if (a == "--launcher" && i + 1 < argc)
@@ -297,6 +310,7 @@ int main(int argc, char** argv) {
     for (const Case& c : parse(file)) {
       if (!only.empty() && c.program != only) continue;
       if (skipLimited && c.limitBytes != 0) continue;
+      if (!tag.empty() && std::find(c.tags.begin(), c.tags.end(), tag) == c.tags.end()) continue;
       e2e::RunOptions opt;
       if (!launcher.empty()) opt.argv.push_back(launcher);
       opt.argv.push_back(bin + "/" + c.program + suffix);
@@ -306,24 +320,24 @@ int main(int argc, char** argv) {
       e2e::RunResult r = e2e::runProgram(opt);
       ++run;
       std::string why;
-      auto expect = [&](const std::string& s) { return crlf ? toCrlf(s) : s; };
       if (r.timedOut)
         why = "timed out";
       else if (r.signal != 0)
         why = "killed by signal " + std::to_string(r.signal);
+      else if (crlf && !fromCrlf(r.output))
+        why = "a line end without \\r before it\n--- got\n" + visible(r.output);
       else if (r.status != c.status)
         why = "exit status " + std::to_string(r.status) + ", expected " + std::to_string(c.status);
-      else if (c.exact && r.output != expect(*c.exact))
-        why = "output differs\n--- expected\n" + visible(expect(*c.exact)) + "\n--- got\n" +
+      else if (c.exact && r.output != *c.exact)
+        why = "output differs\n--- expected\n" + visible(*c.exact) + "\n--- got\n" +
               visible(r.output);
-      else if (c.starts && r.output.compare(0, expect(*c.starts).size(), expect(*c.starts)) != 0)
-        why = "output does not start with\n" + visible(expect(*c.starts)) + "\n--- got\n" +
-              visible(r.output);
-      else if (c.ends && (r.output.size() < expect(*c.ends).size() ||
-                          r.output.compare(r.output.size() - expect(*c.ends).size(),
-                                           std::string::npos, expect(*c.ends)) != 0))
-        why = "output does not end with\n" + visible(expect(*c.ends)) + "\n--- got\n" +
-              visible(r.output);
+      else if (c.starts && r.output.compare(0, c.starts->size(), *c.starts) != 0)
+        why =
+            "output does not start with\n" + visible(*c.starts) + "\n--- got\n" + visible(r.output);
+      else if (c.ends && (r.output.size() < c.ends->size() ||
+                          r.output.compare(r.output.size() - c.ends->size(), std::string::npos,
+                                           *c.ends) != 0))
+        why = "output does not end with\n" + visible(*c.ends) + "\n--- got\n" + visible(r.output);
       else if (c.size && r.output.size() != *c.size)
         why = "output has " + std::to_string(r.output.size()) + " bytes, expected " +
               std::to_string(*c.size);

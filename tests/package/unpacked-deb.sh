@@ -1,41 +1,44 @@
 #!/usr/bin/env bash
-# The Debian package of a build: cpack makes it, dpkg-deb unpacks it into a
-# temporary root, and programs run from there answer as those of the build do.
-# The package holds the programs, the object modules and the README, and no
-# Windows program.
-#   unpacked-deb.sh BUILD-DIR EXAMPLES-DIR CXX
-# Exits 77 (skipped) when dpkg-deb is missing.
+# The Debian package of a build, unpacked with dpkg-deb into a temporary root:
+# it holds the programs, the object modules, a manual page for each program
+# and the overview page, and the documentation, and no Windows program; programs
+# run from there answer as those of the build do.
+#   unpacked-deb.sh PACKAGES-DIR BUILD-DIR EXAMPLES-DIR CXX PROGRAM...
+# Exits 77 (skipped) when there is no DEB (dpkg-deb is missing).
 set -euo pipefail
-build=$1 examples=$2 cxx=$3
-command -v dpkg-deb >/dev/null 2>&1 || {
-  echo "dpkg-deb is not installed"
+packages=$1 build=$2 examples=$3 cxx=$4
+shift 4
+debs=("$packages"/*.deb)
+[ -f "${debs[0]}" ] || {
+  echo "no DEB was made (is dpkg-deb installed?)"
   exit 77
 }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-(cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || {
-  cat "$tmp/cpack.log"
-  exit 1
-}
-debs=("$tmp"/out/*.deb)
 dpkg-deb -x "${debs[0]}" "$tmp/root"
 usr=$tmp/root/usr
 
-for f in bin/split-report bin/nearest-descent lib/nearest-list-obj.o lib/unique-five-obj.o \
-  share/doc/tree-suite/README.md share/doc/tree-suite/examples/split-report.txt; do
+expected=(lib/tree-suite/nearest-list-obj.o lib/tree-suite/unique-five-obj.o
+  share/man/man7/tree-suite.7.gz share/doc/tree-suite/copyright
+  share/doc/tree-suite/changelog.gz share/doc/tree-suite/README.md.gz)
+for name in "$@"; do
+  expected+=("bin/$name" "share/man/man1/$name.1.gz" "share/doc/tree-suite/examples/$name.txt")
+done
+for f in "${expected[@]}"; do
   [ -e "$usr/$f" ] || {
     echo "the package has no /usr/$f"
     exit 1
   }
 done
-if find "$tmp/root" -name '*.exe' | grep -q .; then
-  echo "the package holds a Windows program"
+if find "$tmp/root" -name '*.exe' -o -name '*.obj' | grep -q .; then
+  echo "the package holds a Windows file"
   exit 1
 fi
+echo "the package holds $(find "$tmp/root" -type f | wc -l) files, among them ${#expected[@]} expected"
 
 # Two programs run from the unpacked root, and a program linked from an
 # object module of the package.
-"$cxx" "$usr/lib/unique-five-obj.o" -o "$tmp/unique-five"
+"$cxx" "$usr/lib/tree-suite/unique-five-obj.o" -o "$tmp/unique-five"
 for run in "$usr/bin/split-report:split-report" "$usr/bin/nearest-descent:nearest-descent" \
   "$tmp/unique-five:unique-five"; do
   program=${run%%:*} name=${run#*:}

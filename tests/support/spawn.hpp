@@ -34,14 +34,17 @@ struct RunResult {
 };
 
 // Starts `argv` with its standard input and output on pipes, under an
-// address-space limit when `addressLimit` is not 0. Gives the process, or -1
-// when no pipe or no process could be made (nothing is then left open); `in`
-// and `out` are the parent's ends.
+// address-space limit when `addressLimit` is not 0, with a standard input that
+// does not block when `nonBlockingInput` is set. Gives the process, or -1 when
+// no pipe or no process could be made (nothing is then left open); `in` and
+// `out` are the parent's ends.
 inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
-                            int& in, int& out) {
+                            int& in, int& out, bool nonBlockingInput = false) {
   int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0) return -1;
-  if (pipe(fromChild) != 0) {
+  // The parent's ends are closed on exec, so that a program started later does
+  // not hold them open.
+  if (pipe2(toChild, O_CLOEXEC) != 0) return -1;
+  if (pipe2(fromChild, O_CLOEXEC) != 0) {
     const int error = errno;
     close(toChild[0]);
     close(toChild[1]);
@@ -67,6 +70,7 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
     close(toChild[1]);
     close(fromChild[0]);
     close(fromChild[1]);
+    if (nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     if (addressLimit != 0) {
       rlimit lim{addressLimit, addressLimit};
       setrlimit(RLIMIT_AS, &lim);

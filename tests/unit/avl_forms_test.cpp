@@ -1,11 +1,7 @@
-// The three AVL forms, in every way the programs wire them: the height form
-// (link-rewriting, root-returning, and with the node made first and the
-// new-key rule), the measured form (steps inside the insertion, a separate
-// rebalancing step, double rotations of its own) and the formula form (its
-// own rotations, or double rotations of its own). One table of tests runs over
-// all of them: after every insertion each builds the textbook AVL tree of
-// the reference, with every stored height or factor exact, and its report says
-// whether the tree grew taller. The tests that concern one form only follow.
+// The three AVL forms, in every way the programs wire them
+// (support/avl_wirings.hpp). One table of tests runs over all of them: after every insertion each
+// builds the textbook AVL tree of the reference, with every stored height or factor exact, and its
+// report says whether the tree grew taller. The tests that concern one form only follow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,39 +14,12 @@
 #include <vector>
 
 #include "fixtures.hpp"
+#include "support/avl_wirings.hpp"
 #include "support/reference_trees.hpp"
-#include "toolkit/avl_formula.hpp"
-#include "toolkit/avl_height.hpp"
-#include "toolkit/avl_measured.hpp"
 
 namespace {
 
-// The record layouts the programs use.
-struct HeightSecond {
-  std::int32_t key;
-  std::int32_t height;
-  HeightSecond* left;
-  HeightSecond* right;
-};
-struct CountedHeightLast {
-  std::int32_t key;
-  std::int32_t count;
-  CountedHeightLast* left;
-  CountedHeightLast* right;
-  std::int32_t height;
-};
-struct FactorSecond {
-  std::int32_t key;
-  std::int32_t balance;
-  FactorSecond* left;
-  FactorSecond* right;
-};
-struct FactorLast {
-  std::int32_t key;
-  FactorLast* left;
-  FactorLast* right;
-  std::int32_t balance;
-};
+using namespace wirings;
 
 // The stored factor of a node, or the one its stored heights give.
 template <class N> std::int32_t storedFactor(const N* n) {
@@ -79,154 +48,8 @@ template <class N> std::string factors(N* root) {
   return s;
 }
 
-// Each wiring inserts a key and gives the growth report: 1 when the tree grew
-// one level taller, 0 otherwise.
-
-// Height form, link-rewriting, with every step a routine of its own: height,
-// height recomputation, factor, rotations and the rebalancing step.
-struct HeightLinks {
-  using Node = HeightSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static std::int32_t height(const Node* n) { return tk::height::of(n); }
-  static void renew(Node* n) { tk::height::update(n, height, tk::larger); }
-  static std::int32_t factor(const Node* n) { return tk::height::factor(n, height); }
-  static void left(Node** l) { tk::height::rotateLeft(l, renew); }
-  static void right(Node** l) { tk::height::rotateRight(l, renew); }
-  static void rebalance(Node** l) {
-    tk::height::rebalance(
-        l, {.rotateLeft = left, .rotateRight = right, .update = renew, .factor = factor});
-  }
-  std::int32_t insert(std::int32_t key) {
-    return tk::height::insert(&root, key,
-                              [this](std::int32_t k) { return tk::height::tryLeaf(nodes, k); },
-                              {.rebalance = rebalance});
-  }
-};
-
-// Height form, root-returning rotations and rebalancing step.
-struct HeightRoots {
-  using Node = HeightSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static Node* left(Node* x) {
-    tk::height::rotateLeft(&x);
-    return x;
-  }
-  static Node* right(Node* x) {
-    tk::height::rotateRight(&x);
-    return x;
-  }
-  static Node* rebalance(Node* n) {
-    tk::height::rebalance(&n, {.rotateLeft = [](Node** l) { *l = left(*l); },
-                               .rotateRight = [](Node** l) { *l = right(*l); }});
-    return n;
-  }
-  std::int32_t insert(std::int32_t key) {
-    return tk::height::insert(&root, key,
-                              [this](std::int32_t k) { return tk::height::tryLeaf(nodes, k); },
-                              {.rebalance = [](Node** l) { *l = rebalance(*l); }});
-  }
-};
-
-// Height form, the node made before the insertion, deciding by the new key.
-struct HeightMadeNode {
-  using Node = CountedHeightLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static std::int32_t compare(const Node* a, const Node* b) {
-    return a->key < b->key ? 1 : a->key > b->key ? -1 : 0;
-  }
-  std::int32_t insert(std::int32_t key) {
-    Node* added = tk::height::tryLeaf(nodes, key);
-    return tk::height::insert(&root, key, [added](std::int32_t) { return added; },
-                              {.compare = compare});
-  }
-};
-
-// Measured form, every step inside the insertion, heights measured by the
-// program's own routine.
-struct MeasuredInside {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static std::int32_t measure(const Node* n) { return tk::measured::height(n); }
-  static void left(Node** l) { tk::measured::rotateLeft(l, measure); }
-  static void right(Node** l) { tk::measured::rotateRight(l, measure); }
-  std::int32_t insert(std::int32_t key) {
-    return tk::measured::insert<tk::Equal::Ignored>(&root, key, nodes.maker(),
-                                                    {.rotateLeft = left, .rotateRight = right});
-  }
-};
-
-// Measured form, the rebalancing step a routine of its own.
-struct MeasuredSeparateStep {
-  using Node = FactorLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static std::int32_t settle(Node** l) { return tk::measured::rebalance(l); }
-  std::int32_t insert(std::int32_t key) {
-    return tk::measured::insert<tk::Equal::Ignored>(&root, key, nodes.maker(),
-                                                    {.rebalance = settle});
-  }
-};
-
-// Measured form with double rotations of its own.
-struct MeasuredOwnDoubles {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static void left(Node** l) { tk::measured::rotateLeft(l); }
-  static void right(Node** l) { tk::measured::rotateRight(l); }
-  static void leftRight(Node** l) {
-    tk::balance::rotateLeftRight(l, {.rotateLeft = left, .rotateRight = right});
-  }
-  static void rightLeft(Node** l) {
-    tk::balance::rotateRightLeft(l, {.rotateLeft = left, .rotateRight = right});
-  }
-  std::int32_t insert(std::int32_t key) {
-    return tk::measured::insert<tk::Equal::Ignored>(&root, key, nodes.maker(),
-                                                    {.rotateLeft = left,
-                                                     .rotateRight = right,
-                                                     .rotateLeftRight = leftRight,
-                                                     .rotateRightLeft = rightLeft});
-  }
-};
-
-// Formula form with its own rotations.
-struct Formula {
-  using Node = FactorLast;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  std::int32_t insert(std::int32_t key) { return tk::formula::insert(&root, key, nodes.maker()); }
-};
-
-// Formula form with every rotation a routine of its own.
-struct FormulaOwnRotations {
-  using Node = FactorSecond;
-  fixture::Nodes<Node> nodes;
-  Node* root = nullptr;
-  static void left(Node** l) { tk::formula::rotateLeft(l); }
-  static void right(Node** l) { tk::formula::rotateRight(l); }
-  static void leftRight(Node** l) {
-    tk::balance::rotateLeftRight(l, {.rotateLeft = left, .rotateRight = right});
-  }
-  static void rightLeft(Node** l) {
-    tk::balance::rotateRightLeft(l, {.rotateLeft = left, .rotateRight = right});
-  }
-  std::int32_t insert(std::int32_t key) {
-    return tk::formula::insert(&root, key, nodes.maker(),
-                               {.rotateLeft = left,
-                                .rotateRight = right,
-                                .rotateLeftRight = leftRight,
-                                .rotateRightLeft = rightLeft});
-  }
-};
-
 template <class Wiring> class AvlForms : public ::testing::Test {};
-using Wirings =
-    ::testing::Types<HeightLinks, HeightRoots, HeightMadeNode, MeasuredInside, MeasuredSeparateStep,
-                     MeasuredOwnDoubles, Formula, FormulaOwnRotations>;
+using Wirings = wirings::All<::testing::Types>;
 TYPED_TEST_SUITE(AvlForms, Wirings);
 
 // Inserts the keys one by one. After every insertion the stored values are
@@ -385,7 +208,7 @@ TEST(HeightForm, EqualKeysInTheNewKeyRuleRotateNothing) {
   Node top{3, 0, &b, nullptr, 3};
   Node twin{2, 0, nullptr, nullptr, 1};
   Node* link = &top;
-  tk::height::rebalance(&link, {.compare = HeightMadeNode::compare}, &twin);
+  tk::height::rebalance<HeightMadeNode, tk::height::Lean::NewKeySide>(&link, &twin);
   EXPECT_EQ(link, &top);
   EXPECT_EQ(fixture::shape(link), "3(2(1,-),-)");
 }
@@ -393,11 +216,14 @@ TEST(HeightForm, EqualKeysInTheNewKeyRuleRotateNothing) {
 // The measured form with each equal-key rule: the tenth key of the worked
 // example, 20, turned away, sent right, or sent left.
 template <tk::Equal policy> struct MeasuredTree {
-  fixture::Nodes<FactorSecond> nodes;
-  FactorSecond* root = nullptr;
+  using Node = FactorSecond;
+  static constexpr auto rotateLeft = tk::measured::rotateLeft<tk::OwnSteps, Node>;
+  static constexpr auto rotateRight = tk::measured::rotateRight<tk::OwnSteps, Node>;
+  fixture::Nodes<Node> nodes;
+  Node* root = nullptr;
   bool failMaking = false;
   std::int32_t insert(std::int32_t key) {
-    return tk::measured::insert<policy>(
+    return tk::balance::insert<MeasuredTree, policy>(
         &root, key, [this](std::int32_t k) { return failMaking ? nullptr : nodes.leaf(k); });
   }
 };
@@ -481,11 +307,14 @@ TEST(MeasuredForm, NoNodeMeansNoChange) {
   EXPECT_EQ(empty.root, nullptr);
 }
 
+struct FailingRotations {
+  static void rotateLeft(FactorLast**) { FAIL(); }
+  static void rotateRight(FactorLast**) { FAIL(); }
+};
+
 TEST(MeasuredForm, RebalancingStepOnAnEmptyLinkReportsNoGrowth) {
   FactorLast* empty = nullptr;
-  EXPECT_EQ(tk::measured::rebalance(&empty, {.rotateLeft = [](FactorLast**) { FAIL(); },
-                                             .rotateRight = [](FactorLast**) { FAIL(); }}),
-            0);
+  EXPECT_EQ(tk::balance::rebalance<FailingRotations>(&empty), 0);
 }
 
 // A random valid AVL tree of the given height, its factors set from the

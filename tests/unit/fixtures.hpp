@@ -5,35 +5,15 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "support/nodes.hpp"
 #include "toolkit/io.hpp"
 
 namespace fixture {
-
-// Records owned by a test, made zeroed and freed at its end; they never move.
-// `made()` counts them.
-template <class N> class Nodes {
-public:
-  N* tryAllocate() { return &store_.emplace_back(); }
-  // A new leaf: the key, both links empty, every other field zero.
-  N* leaf(std::int32_t key) {
-    N* n = tryAllocate();
-    n->key = key;
-    return n;
-  }
-  auto maker() {
-    return [this](std::int32_t key) { return leaf(key); };
-  }
-  std::size_t made() const { return store_.size(); }
-
-private:
-  std::deque<N> store_;
-};
 
 // "key(left,right)" with "-" for an empty link; a leaf is just its key.
 template <class N> std::string shape(const N* n) {

@@ -16,11 +16,15 @@ TEST(Rotation, RelinksExactlyTheThreeLinksOfTheDiagram) {
   Node a{1, nullptr, nullptr}, b{3, nullptr, nullptr}, c{5, nullptr, nullptr};
   Node y{4, &b, &c}, x{2, &a, &y};
   Node* top = &x;
-  tk::rotateLeft(&top);
+  const tk::Moved<Node> left = tk::liftRightChild(&top);
   EXPECT_EQ(top, &y);
+  EXPECT_EQ(left.lowered, &x);
+  EXPECT_EQ(left.lifted, &y);
   EXPECT_EQ(fixture::shape(top), "4(2(1,3),5)");
-  tk::rotateRight(&top);
+  const tk::Moved<Node> right = tk::liftLeftChild(&top);
   EXPECT_EQ(top, &x);
+  EXPECT_EQ(right.lowered, &y);
+  EXPECT_EQ(right.lifted, &x);
   EXPECT_EQ(fixture::shape(top), "2(1,4(3,5))");
 }
 
