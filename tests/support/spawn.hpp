@@ -45,8 +45,10 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
   // not hold them open.
   if (pipe2(toChild, O_CLOEXEC) != 0) return -1;
   if (pipe2(fromChild, O_CLOEXEC) != 0) {
+    const int error = errno;
     close(toChild[0]);
     close(toChild[1]);
+    errno = error;
     return -1;
   }
 #ifdef F_SETPIPE_SZ
@@ -56,7 +58,9 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
 #endif
   pid_t pid = fork();
   if (pid < 0) {
+    const int error = errno;
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    errno = error;
     return -1;
   }
   if (pid == 0) {
