@@ -36,6 +36,11 @@
 // eof-needed run with their input closed), --skip-limited (skip cases with an
 // address-space limit: sanitizer builds reserve far more address space than
 // any such limit allows).
+//
+// With a launcher, a run the launcher itself failed (see launcherFailed) tells
+// nothing about the program: its output is not looked at and the case runs
+// again, up to launcherRetries more times. A run in which the program failed
+// is never run again. The last line counts the retries.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -278,6 +283,20 @@ std::string visible(const std::string& s) {
   return r;
 }
 
+// Wine's loader sometimes dies as the process ends, after or before the
+// program has run: glibc's dynamic loader stops on an assertion in its own
+// clean-up ("Inconsistency detected by ld.so: dl-fini.c: ...") and the process
+// ends with status 127. No program of the suite writes that line or ends with
+// 127, so the two together are the launcher's failure, not the program's.
+std::string firstLine(const std::string& text) {
+  return text.substr(0, std::min(text.find('\n'), std::size_t{200}));
+}
+
+bool launcherFailed(const e2e::RunResult& r) {
+  return r.status == 127 && r.errors.find("Inconsistency detected by ld.so") != std::string::npos;
+}
+constexpr int launcherRetries = 4;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -305,7 +324,7 @@ int main(int argc, char** argv) {
     else
       files.push_back(a);
   }
-  int failures = 0, run = 0;
+  int failures = 0, run = 0, retries = 0;
   for (const auto& file : files) {
     for (const Case& c : parse(file)) {
       if (!only.empty() && c.program != only) continue;
@@ -317,10 +336,22 @@ int main(int argc, char** argv) {
       opt.input = c.input;
       opt.keepInputOpen = c.keepOpen || (keepOpenAll && !c.eofNeeded);
       opt.addressLimit = c.limitBytes;
+      opt.captureErrors = !launcher.empty();
       e2e::RunResult r = e2e::runProgram(opt);
+      for (int again = 0; !launcher.empty() && launcherFailed(r) && again < launcherRetries;
+           ++again) {
+        ++retries;
+        std::cout << "RETRY " << file << ":" << c.line << " [" << c.program << "] " << c.title
+                  << ": the launcher failed (" << firstLine(r.errors) << ")\n";
+        r = e2e::runProgram(opt);
+      }
+      std::cerr << r.errors;
       ++run;
       std::string why;
-      if (r.timedOut)
+      if (!launcher.empty() && launcherFailed(r))
+        why = "the launcher failed " + std::to_string(launcherRetries + 1) + " times in a row (" +
+              firstLine(r.errors) + ")";
+      else if (r.timedOut)
         why = "timed out";
       else if (r.signal != 0)
         why = "killed by signal " + std::to_string(r.signal);
@@ -348,6 +379,8 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::cout << run << " cases, " << failures << " failed\n";
+  std::cout << run << " cases, " << failures << " failed";
+  if (!launcher.empty()) std::cout << ", " << retries << " launcher retries";
+  std::cout << "\n";
   return failures == 0 && run > 0 ? 0 : 1;
 }
