@@ -1,16 +1,17 @@
 # Documents made at build time from the programs' usage texts, the one
 # description of each program (`PROGRAM --help`, see toolkit/cli.hpp):
 #
-#   cmake -DWHAT=man -DPROGRAM=PATH -DNAME=NAME -DOUT=NAME.1 [-DEXAMPLE=FILE] -P usage-docs.cmake
-#       the manual page NAME(1), and NAME.1.gz beside it;
+#   cmake -DWHAT=man -DNAME=NAME -DOUT=NAME.1 [-DEXAMPLE=FILE] -P usage-docs.cmake
+#       the manual page NAME(1) of the program BIN/NAME, and NAME.1.gz beside it;
 #   cmake -DWHAT=overview -DTEMPLATE=FILE -DOUT=tree-suite.7 -P usage-docs.cmake
 #       the overview page from its template, with the programs of each family;
 #   cmake -DWHAT=windows-readme -DTEMPLATE=FILE -DOUT=README-windows.txt -P usage-docs.cmake
 #       the Windows README (CR LF line ends), with the programs of each family.
 #
-# Every call also takes -DBIN=FOLDER (where the programs are), -DVERSION and
-# -DDATE (the release month, for the page footers), and the overview and the
-# README -DSPLIT=NAME,... and -DMEASURE=NAME,... (the two families).
+# Every call also takes -DBIN=FOLDER (where the programs are: each is read as
+# `BIN/NAME --help`), -DVERSION and -DDATE (the release month, for the page
+# footers), and the overview and the README -DSPLIT=NAME,... and
+# -DMEASURE=NAME,... (the two families).
 #
 # A usage text reads: "Usage:" lines (the synopsis), a blank line, the
 # program's own text, a blank line, the footer every program shares. The own
