@@ -5,35 +5,32 @@
 // and avl-show's picture must hold one node per distinct key, where the AVL
 // tree puts it. Then 10^5 random numbers through split-report and
 // nearest-descent (timed against the native programs), the page opened
-// straight from disk, and no request anywhere but to the server.
+// straight from disk, and no request anywhere but to the server. Files
+// loaded with "Load a file" run as their own bytes, whatever the box shows,
+// and everything runs under the server's content security policy, which
+// must refuse a script the page did not bring.
 //
 //   node browser.mjs PAGE-FILE NATIVE-BIN SCREENSHOT
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
+import { check, report, startServer, web } from './checks.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.join(here, '..', '..', 'web');
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin, screenshot] = process.argv.slice(2);
-
-let passed = 0;
-let failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) ++passed;
-  else {
-    ++failed;
-    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
-  }
-}
 
 function native(program, input) {
   const started = performance.now();
   const run = spawnSync(path.join(nativeBin, program), { input, maxBuffer: 1 << 30 });
-  return { output: run.stdout.toString('latin1'), status: run.status, ms: performance.now() - started };
+  return {
+    bytes: run.stdout,
+    output: run.stdout.toString('latin1'),
+    status: run.status,
+    ms: performance.now() - started,
+  };
 }
 
 // The depth of every key in the AVL tree of `values` (repeats ignored), built
@@ -83,14 +80,7 @@ function avlDepths(values) {
   return depths;
 }
 
-const server = spawn(process.execPath, [path.join(web, 'serve.mjs'), pageFile, '0'], {
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const address = await new Promise((resolve, reject) => {
-  server.stdout.setEncoding('utf8');
-  server.stdout.once('data', (line) => resolve(line.match(/http:\/\/\S+/)[0]));
-  server.once('exit', () => reject(new Error('the server ended')));
-});
+const { server, address } = await startServer(pageFile);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
 const browser = await chromium.launchPersistentContext(profile, {
   executablePath: '/usr/bin/chromium',
@@ -107,6 +97,7 @@ const browser = await chromium.launchPersistentContext(profile, {
   ],
 });
 const elsewhere = [];
+const refusals = [];
 await browser.route('**/*', (route) => {
   const url = route.request().url();
   if (
@@ -123,6 +114,9 @@ await browser.route('**/*', (route) => {
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => check('the page runs without errors', false, error.message));
+  page.on('console', (message) => {
+    if (message.text().includes('Content Security Policy')) refusals.push(message.text());
+  });
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
   const answered = async (before) => {
     await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, {
@@ -133,6 +127,12 @@ try {
       status: await page.locator('#status').textContent(),
       time: await page.locator('#time').textContent(),
     };
+  };
+  // The bytes of the output as saved with the page's link.
+  const saved = async () => {
+    if (await page.locator('#save').isHidden()) return Buffer.alloc(0);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+    return fs.readFileSync(await download.path());
   };
 
   // Loading the page runs split-report's example.
@@ -217,17 +217,91 @@ try {
     before = await runs();
     await page.click('#run');
     const got = await answered(before);
-    const saved = await page.evaluate(async () => (await fetch(document.getElementById('save').href)).text());
     const expected = native(program, input);
     check(
       `${program} on 10^5 numbers: the native program's output`,
-      saved === expected.output && got.status === 'exit status 0',
+      (await saved()).equals(expected.bytes) && got.status === 'exit status 0',
     );
     console.log(
       `${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms`,
     );
   }
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
+
+  // Files loaded as they are: a run reads the file's bytes, whatever the box
+  // can show of them, and the page says when the box is not the input.
+  const keys = '7 4 2 6 1 3 5 7';
+  const files = [
+    ['split-report', 'bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(keys)]), true],
+    [
+      'split-report',
+      'utf16.txt',
+      Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(`${keys}\n`, 'utf16le')]),
+      true,
+    ],
+    ['split-report', 'nul.txt', Buffer.from('7 4 2 6\0 1 3 5 7\n'), false],
+    ['avl-show', 'nul.txt', Buffer.from('50 20\0 80 10 0\n'), false],
+    ['split-report', 'invalid.txt', Buffer.from([...Buffer.from('7 4 2 6 1 3 5 '), 0xff, 0x37, 0x0a]), true],
+    [
+      'nearest-descent',
+      'invalid.txt',
+      Buffer.from([...Buffer.from('100 50 '), 0xc3, 0x28, 0x20, 0x37, 0x35, 0x20, 0x30]),
+      true,
+    ],
+    ['split-report', 'crlf.txt', Buffer.from('3\r\n2 1 3\r\n'), true],
+    ['split-report', 'plain.txt', Buffer.from('3\n2 1 3\n'), false],
+  ];
+  const load = async (program, name, bytes) => {
+    const before = await runs();
+    await page.selectOption('#program', program);
+    await answered(before);
+    await page.setInputFiles('#file', { name, mimeType: 'text/plain', buffer: bytes });
+    await page.waitForFunction(() => document.getElementById('input-size').textContent !== '');
+  };
+  for (const [program, name, bytes, inexact] of files) {
+    await load(program, name, bytes);
+    const note = page.locator('#input-note');
+    check(
+      `${program} on ${name}: the page says whether the box shows the input exactly`,
+      (await note.isVisible()) === inexact,
+      await note.textContent(),
+    );
+    const before = await runs();
+    await page.click('#run');
+    const got = await answered(before);
+    const expected = native(program, bytes);
+    const output = await saved();
+    check(
+      `${program} on ${name}: the native program's output, byte for byte`,
+      output.equals(expected.bytes) && got.status === `exit status ${expected.status}`,
+      `${JSON.stringify(output.toString('latin1'))}, ${got.status} instead of ${JSON.stringify(expected.output)}, status ${expected.status}`,
+    );
+  }
+  // Editing the box runs its text again.
+  await load('split-report', 'bom.txt', files[0][2]);
+  await page.locator('#input').press('End');
+  await page.locator('#input').press('Space');
+  check('an edit clears the note', await page.locator('#input-note').isHidden());
+  let before = await runs();
+  await page.click('#run');
+  const edited = await answered(before);
+  check('an edit runs the text', edited.output === native('split-report', `${keys} `).output, edited.output);
+
+  check('the page itself runs with nothing refused', refusals.length === 0, refusals.join(' '));
+  // A script the page did not bring does not run.
+  const injected = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (e) =>
+          resolve(`refused: ${e.violatedDirective}`),
+        );
+        const script = document.createElement('script');
+        script.textContent = 'document.body.dataset.injected = "ran"';
+        document.body.append(script);
+        setTimeout(() => resolve(document.body.dataset.injected ?? 'neither ran nor refused'), 5000);
+      }),
+  );
+  check('a script the page did not bring is refused', injected.startsWith('refused'), injected);
 
   // The same file, opened from disk.
   const fromDisk = await browser.newPage();
@@ -243,5 +317,4 @@ try {
   server.kill();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(`browser: ${passed} passed, ${failed} failed`);
-process.exitCode = failed === 0 ? 0 : 1;
+report('browser');

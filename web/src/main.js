@@ -28,6 +28,7 @@ const ui = {
   fillKind: $('fill-kind'),
   fill: $('fill'),
   inputSize: $('input-size'),
+  inputNote: $('input-note'),
   status: $('status'),
   time: $('time'),
   visible: $('visible'),
@@ -81,7 +82,7 @@ function run() {
   const program = byName.get(ui.program.value);
   program.wasm ??= decodeBase64(program.wasmBase64);
   if (!worker) startWorker();
-  const input = new TextEncoder().encode(ui.input.value);
+  const input = loaded ? loaded.bytes.slice() : new TextEncoder().encode(ui.input.value);
   running = { id: ++runs, program: program.name, input: ui.input.value };
   ui.run.disabled = true;
   ui.stop.disabled = false;
@@ -222,14 +223,53 @@ function chooseProgram() {
   history.replaceState(null, '', `#${program.name}`);
 }
 
+// A loaded file whose bytes the box cannot show exactly: a run reads the
+// file's own bytes, until the box is edited. Null when the box's text is the
+// input.
+let loaded = null;
+
 function setInput(text) {
   ui.input.value = text;
+  loaded = null;
   inputChanged();
 }
 
 function inputChanged() {
-  const size = new Blob([ui.input.value]).size;
+  const size = loaded ? loaded.bytes.length : new Blob([ui.input.value]).size;
   ui.inputSize.textContent = `${size.toLocaleString('en')} bytes`;
+  ui.inputNote.hidden = loaded === null;
+  ui.inputNote.textContent = loaded
+    ? `The box shows ${loaded.name} as text, but not exactly: ${loaded.differences.join('; ')}. ` +
+      `A run reads the file's own ${size.toLocaleString('en')} bytes; editing the box runs its text instead.`
+    : '';
+}
+
+// The file's bytes as text in the box (as UTF-8, a byte-order mark left
+// out, bytes that are not UTF-8 shown as U+FFFD, line ends as the box keeps
+// them). When that text is not the file byte for byte, the file's bytes are
+// kept for the run, with what the box does not show.
+function loadFile(name, bytes) {
+  ui.input.value = new TextDecoder().decode(bytes);
+  const shown = new TextEncoder().encode(ui.input.value);
+  const exact = shown.length === bytes.length && shown.every((b, i) => b === bytes[i]);
+  loaded = exact ? null : { name, bytes, differences: differences(bytes) };
+  inputChanged();
+}
+
+function differences(bytes) {
+  const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
+  const found = [];
+  if (starts(0xef, 0xbb, 0xbf)) found.push('it begins with a UTF-8 byte-order mark (EF BB BF), not shown');
+  if (starts(0xff, 0xfe) || starts(0xfe, 0xff))
+    found.push('it looks like UTF-16 text, a form the programs do not read');
+  try {
+    new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    found.push('bytes that are not UTF-8 text show as �');
+  }
+  if (bytes.includes(0x0d)) found.push('carriage returns (CR) show as line ends');
+  if (found.length === 0) found.push('the text differs from its bytes');
+  return found;
 }
 
 // Numbers in the shape the chosen program reads: a count first for the
@@ -254,7 +294,10 @@ ui.run.addEventListener('click', run);
 ui.stop.addEventListener('click', stop);
 ui.example.addEventListener('click', () => setInput(byName.get(ui.program.value).example));
 ui.fill.addEventListener('click', fillNumbers);
-ui.input.addEventListener('input', inputChanged);
+ui.input.addEventListener('input', () => {
+  loaded = null;
+  inputChanged();
+});
 ui.input.addEventListener('keydown', (event) => {
   if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
     event.preventDefault();
@@ -263,7 +306,7 @@ ui.input.addEventListener('keydown', (event) => {
 });
 ui.file.addEventListener('change', async () => {
   const file = ui.file.files[0];
-  if (file) setInput(await file.text());
+  if (file) loadFile(file.name, new Uint8Array(await file.arrayBuffer()));
   ui.file.value = '';
 });
 ui.visible.addEventListener('change', renderOutput);
