@@ -1,13 +1,16 @@
 // The page in a real browser (Debian's Chromium, headless, driven by
-// playwright-core): served by web/serve.mjs, it runs split-report,
+// playwright-core): served by web/serve.mjs, it runs tree-fill, split-report,
 // nearest-descent and avl-show as a person would (choose, type, click); each
 // answer must be the native program's, byte for byte, with its exit status,
-// and avl-show's picture must hold one node per distinct key, where the AVL
-// tree puts it. Then 10^5 random numbers through split-report and
-// nearest-descent (timed against the native programs), the page opened
-// straight from disk, and no request anywhere but to the server. Files
-// loaded with "Load a file" run as their own bytes, whatever the box shows,
-// and everything runs under the server's content security policy, which
+// the Runs table must tell what the input held, and avl-show's picture must
+// hold one node per distinct key, where the AVL tree puts it. Then 10^5
+// random numbers through split-report and nearest-descent (timed against the
+// native programs) and 10^6 through nearest-descent, filled in off the main
+// thread; a long run whose earlier output stays marked as such, also after
+// Stop; what each program reads, named above the box; Load a file by keyboard
+// alone; files loaded run as their own bytes, whatever the box shows; a 390
+// px screen that nothing is wider than; the page opened straight from disk;
+// and no request anywhere but to the server, whose content security policy
 // must refuse a script the page did not bring.
 //
 //   node browser.mjs PAGE-FILE NATIVE-BIN SCREENSHOT
@@ -128,11 +131,23 @@ try {
       time: await page.locator('#time').textContent(),
     };
   };
-  // The bytes of the output as saved with the page's link.
-  const saved = async () => {
-    if (await page.locator('#save').isHidden()) return Buffer.alloc(0);
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-    return fs.readFileSync(await download.path());
+  // The bytes a link of the page saves.
+  const download = async (link) => {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
+    return fs.readFileSync(await file.path());
+  };
+  // The output, as saved with the page's link.
+  const saved = async () => ((await page.locator('#save').isHidden()) ? Buffer.alloc(0) : download('#save'));
+  // Numbers filled in by the page: the input a run reads.
+  const fill = async (count, kind) => {
+    await page.fill('#fill-count', String(count));
+    await page.selectOption('#fill-kind', kind);
+    await page.click('#fill');
+    await page.waitForFunction(() =>
+      /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+    );
+    if (await page.locator('#save-input').isVisible()) return download('#save-input');
+    return Buffer.from(await page.locator('#input').inputValue());
   };
 
   // Loading the page runs split-report's example.
@@ -146,12 +161,14 @@ try {
     first.output,
   );
 
+  // Typed inputs, and what the Runs table says they hold.
   const typed = {
-    'split-report': '9\n50 30 70 20 40 60 80 10 90\n',
-    'nearest-descent': '100 50 75 -20 60 60 0 5\n',
-    'avl-show': '50 20 80 10 30 70 90 25 27 20 95 0\n',
+    'tree-fill': ['ff 3 x 0\n', '2 numbers, then text'],
+    'split-report': ['9\n50 30 70 20 40 60 80 10 90\n', 'N = 9, then 9 numbers'],
+    'nearest-descent': ['100 50 75 -20 60 60 0 5\n', '8 numbers'],
+    'avl-show': ['50 20 80 10 30 70 90 25 27 20 95 0\n', '12 numbers'],
   };
-  for (const [program, input] of Object.entries(typed)) {
+  for (const [program, [input, holds]] of Object.entries(typed)) {
     let before = await runs();
     await page.selectOption('#program', program);
     await answered(before); // choosing a program runs its example
@@ -172,6 +189,8 @@ try {
       got.status,
     );
     check(`${program}: the run time is shown`, /^run time [0-9.]+ m?s$/.test(got.time), got.time);
+    const row = await page.locator('#history tbody tr').first().locator('td').nth(1).textContent();
+    check(`${program}: the Runs table tells what the input holds`, row.startsWith(`${holds}: `), row);
   }
 
   // avl-show's picture: one node per distinct key; keys ascending from left
@@ -182,7 +201,7 @@ try {
       return { key: Number(g.dataset.key), x: box.x + box.width / 2, y: box.y + box.height / 2 };
     }),
   );
-  const values = typed['avl-show'].trim().split(/\s+/).map(Number).slice(0, -1);
+  const values = typed['avl-show'][0].trim().split(/\s+/).map(Number).slice(0, -1);
   const depths = avlDepths(values);
   check(
     'avl-show: one node per distinct key',
@@ -211,9 +230,7 @@ try {
     let before = await runs();
     await page.selectOption('#program', program);
     await answered(before);
-    await page.fill('#fill-count', '100000');
-    await page.click('#fill');
-    const input = await page.locator('#input').inputValue();
+    const input = await fill(100000, 'random');
     before = await runs();
     await page.click('#run');
     const got = await answered(before);
@@ -227,6 +244,99 @@ try {
     );
   }
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
+
+  // 10^6 numbers, written out off the main thread: the run reads them all.
+  // The longest main-thread task meanwhile is a figure, not a check.
+  await page.evaluate(() => {
+    window.longest = { task: 0, frame: 0 };
+    const observe = (type, key) =>
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.longest[key] = Math.max(window.longest[key], e.duration);
+      }).observe({ type });
+    observe('longtask', 'task');
+    observe('long-animation-frame', 'frame');
+  });
+  const million = await fill(1000000, 'random');
+  const longest = await page.evaluate(() => window.longest);
+  const words = million.toString('latin1').trim().split(/\s+/);
+  check(
+    'nearest-descent: 10^6 random numbers filled in, then 0',
+    words.length === 1000001 &&
+      words.at(-1) === '0' &&
+      words.slice(0, -1).every((w) => /^-?[1-9][0-9]*$/.test(w)),
+  );
+  let before = await runs();
+  await page.click('#run');
+  const millionRun = await answered(before);
+  check(
+    "nearest-descent on 10^6 numbers: the native program's output",
+    (await saved()).equals(native('nearest-descent', million).bytes) && millionRun.status === 'exit status 0',
+  );
+  console.log(
+    `filling in 10^6 numbers: longest main-thread task ${longest.task.toFixed(0)} ms, ` +
+      `longest frame ${longest.frame.toFixed(0)} ms`,
+  );
+
+  // A long run: the output shown stays, marked as the earlier run's, while
+  // the run goes on and after it is stopped; the next answer replaces it.
+  before = await runs();
+  await page.selectOption('#program', 'split-solve');
+  const earlier = (await answered(before)).output;
+  await fill(100000, 'ascending');
+  await page.click('#run');
+  for (const when of ['while a run goes on', 'after Stop']) {
+    if (when === 'after Stop') await page.click('#stop');
+    const note = await page.locator('#earlier');
+    check(
+      `${when}: the output shown is marked as the earlier run's, and saves as it`,
+      (await note.isVisible()) &&
+        (await note.textContent()).includes('the earlier run, of split-solve') &&
+        (await page.locator('#output').textContent()) === earlier &&
+        (await page.locator('#save').textContent()) === 'Save the earlier output' &&
+        (await saved()).toString('latin1') === earlier,
+      await note.textContent(),
+    );
+  }
+  check('Stop: the status says so', (await page.locator('#status').textContent()) === 'stopped');
+  await page.click('#example');
+  before = await runs();
+  await page.click('#run');
+  await answered(before);
+  check('the next answer is not marked', await page.locator('#earlier').isHidden());
+
+  // What each program reads, said above the box in its own words; the
+  // families' names claim nothing some of their programs do not do.
+  for (const [program, says] of [
+    ['split-report', 'Reads a count N, then N keys'],
+    ['tree-fill', 'the first one in hexadecimal'],
+    ['tree-show-short', 'then only N - 1 keys'],
+    ['occurrence-gaps', 'a first measurement, whatever its value'],
+  ]) {
+    before = await runs();
+    await page.selectOption('#program', program);
+    await answered(before);
+    const reads = await page.locator('#reads').textContent();
+    check(`${program}: what it reads is said`, reads.includes(says), reads);
+  }
+  const families = await page.$$eval('#program optgroup', (groups) => groups.map((g) => g.label));
+  check(
+    'the families claim no input shape or tree',
+    families.length === 2 && !families.some((f) => /N keys|first 0|AVL|unbalanced/.test(f)),
+    families.join(' / '),
+  );
+
+  // Load a file by keyboard alone: Tab from the box reaches the button,
+  // Enter opens the file chooser.
+  await page.locator('#input').focus();
+  let focused = '';
+  for (let i = 0; i < 10 && focused !== 'load'; ++i) {
+    await page.keyboard.press('Tab');
+    focused = await page.evaluate(() => document.activeElement.id);
+  }
+  check('Tab reaches Load a file', focused === 'load', focused);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
+  await chooser.setFiles({ name: 'keys.txt', mimeType: 'text/plain', buffer: Buffer.from('3\n2 1 3\n') });
+  await page.waitForFunction(() => document.getElementById('input').value === '3\n2 1 3\n');
 
   // Files loaded as they are: a run reads the file's bytes, whatever the box
   // can show of them, and the page says when the box is not the input.
@@ -282,7 +392,7 @@ try {
   await page.locator('#input').press('End');
   await page.locator('#input').press('Space');
   check('an edit clears the note', await page.locator('#input-note').isHidden());
-  let before = await runs();
+  before = await runs();
   await page.click('#run');
   const edited = await answered(before);
   check('an edit runs the text', edited.output === native('split-report', `${keys} `).output, edited.output);
@@ -302,6 +412,22 @@ try {
       }),
   );
   check('a script the page did not bring is refused', injected.startsWith('refused'), injected);
+
+  // On a phone 390 px wide nothing is wider than the screen: the Runs table
+  // with long outputs and a drawn tree included.
+  const phone = await browser.newPage();
+  await phone.setViewportSize({ width: 390, height: 844 });
+  await phone.goto(address);
+  await phone.waitForFunction(() => document.body.dataset.runs === '1', null, { timeout: 60000 });
+  for (const [i, program] of ['avl-show', 'tree-show', 'nearest-lines'].entries()) {
+    await phone.selectOption('#program', program);
+    await phone.waitForFunction((n) => Number(document.body.dataset.runs) > n, i + 1, { timeout: 60000 });
+  }
+  const [wide, screen] = await phone.evaluate(() => [
+    document.documentElement.scrollWidth,
+    document.documentElement.clientWidth,
+  ]);
+  check('390 px wide: nothing is wider than the screen', wide <= screen, `${wide} px on ${screen}`);
 
   // The same file, opened from disk.
   const fromDisk = await browser.newPage();
