@@ -365,8 +365,12 @@ try {
     const before = await runs();
     await page.selectOption('#program', program);
     await answered(before);
+    // The size shown is the file's once it is read.
+    await page.evaluate(() => (document.getElementById('input-size').textContent = ''));
     await page.setInputFiles('#file', { name, mimeType: 'text/plain', buffer: bytes });
-    await page.waitForFunction(() => document.getElementById('input-size').textContent !== '');
+    await page.waitForFunction(() =>
+      /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+    );
   };
   for (const [program, name, bytes, inexact] of files) {
     await load(program, name, bytes);

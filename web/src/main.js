@@ -337,8 +337,11 @@ ui.load.addEventListener('click', () => ui.file.click());
 // The input's bytes are saved as they are, made into a file only when asked
 // for: a Blob of megabytes takes the main thread a while.
 ui.saveInput.addEventListener('click', () => {
-  URL.revokeObjectURL(ui.saveInput.href);
-  ui.saveInput.href = URL.createObjectURL(new Blob([held.bytes], { type: 'application/octet-stream' }));
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([held.bytes], { type: 'application/octet-stream' }));
+  link.download = 'input.txt';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 });
 ui.file.addEventListener('change', () => {
   const file = ui.file.files[0];
