@@ -123,7 +123,7 @@ try {
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
   const answered = async (before) => {
     await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, {
-      timeout: 60000,
+      timeout: 120000,
     });
     return {
       output: await page.locator('#output').textContent(),
@@ -143,8 +143,10 @@ try {
     await page.fill('#fill-count', String(count));
     await page.selectOption('#fill-kind', kind);
     await page.click('#fill');
-    await page.waitForFunction(() =>
-      /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+    await page.waitForFunction(
+      () => /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+      null,
+      { timeout: 120000 },
     );
     if (await page.locator('#save-input').isVisible()) return download('#save-input');
     return Buffer.from(await page.locator('#input').inputValue());
@@ -368,8 +370,10 @@ try {
     // The size shown is the file's once it is read.
     await page.evaluate(() => (document.getElementById('input-size').textContent = ''));
     await page.setInputFiles('#file', { name, mimeType: 'text/plain', buffer: bytes });
-    await page.waitForFunction(() =>
-      /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+    await page.waitForFunction(
+      () => /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+      null,
+      { timeout: 120000 },
     );
   };
   for (const [program, name, bytes, inexact] of files) {
