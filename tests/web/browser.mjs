@@ -120,6 +120,10 @@ try {
   page.on('console', (message) => {
     if (message.text().includes('Content Security Policy')) refusals.push(message.text());
   });
+  // File choosers are caught from the start: asked for only when one is
+  // awaited, the catching may come too late for it.
+  let chooserOpened = () => {};
+  page.on('filechooser', (chooser) => chooserOpened(chooser));
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
   const answered = async (before) => {
     await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, {
@@ -138,18 +142,27 @@ try {
   };
   // The output, as saved with the page's link.
   const saved = async () => ((await page.locator('#save').isHidden()) ? Buffer.alloc(0) : download('#save'));
-  // Numbers filled in by the page: the input a run reads.
-  const fill = async (count, kind) => {
+  // Numbers filled in by the page, and the input a run reads: the box, or
+  // when the box cannot hold it, the bytes the page saves.
+  const askFill = async (count, kind) => {
     await page.fill('#fill-count', String(count));
     await page.selectOption('#fill-kind', kind);
     await page.click('#fill');
-    await page.waitForFunction(
+  };
+  const filledIn = () =>
+    page.waitForFunction(
       () => /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
       null,
       { timeout: 120000 },
     );
+  const input = async () => {
+    await filledIn();
     if (await page.locator('#save-input').isVisible()) return download('#save-input');
     return Buffer.from(await page.locator('#input').inputValue());
+  };
+  const fill = async (count, kind) => {
+    await askFill(count, kind);
+    return input();
   };
 
   // Loading the page runs split-report's example.
@@ -248,7 +261,9 @@ try {
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
 
   // 10^6 numbers, written out off the main thread: the run reads them all.
-  // The longest main-thread task meanwhile is a figure, not a check.
+  // The longest main-thread task meanwhile is a figure, not a check (taken
+  // once the page has settled).
+  await page.waitForTimeout(1000);
   await page.evaluate(() => {
     window.longest = { task: 0, frame: 0 };
     const observe = (type, key) =>
@@ -258,8 +273,10 @@ try {
     observe('longtask', 'task');
     observe('long-animation-frame', 'frame');
   });
-  const million = await fill(1000000, 'random');
+  await askFill(1000000, 'random');
+  await filledIn();
   const longest = await page.evaluate(() => window.longest);
+  const million = await input();
   const words = million.toString('latin1').trim().split(/\s+/);
   check(
     'nearest-descent: 10^6 random numbers filled in, then 0',
@@ -277,6 +294,22 @@ try {
   console.log(
     `filling in 10^6 numbers: longest main-thread task ${longest.task.toFixed(0)} ms, ` +
       `longest frame ${longest.frame.toFixed(0)} ms`,
+  );
+
+  // Run at once after Fill in: the run waits for the numbers.
+  before = await runs();
+  await page.selectOption('#program', 'split-report');
+  await answered(before);
+  before = await runs();
+  await askFill(100000, 'random');
+  await page.click('#run');
+  const atOnce = await answered(before);
+  const filled = await input();
+  check(
+    'Run at once after Fill in: the numbers filled in are run',
+    filled.toString('latin1').startsWith('100000\n') &&
+      atOnce.output === native('split-report', filled).output,
+    atOnce.output,
   );
 
   // A long run: the output shown stays, marked as the earlier run's, while
@@ -336,9 +369,14 @@ try {
     focused = await page.evaluate(() => document.activeElement.id);
   }
   check('Tab reaches Load a file', focused === 'load', focused);
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
-  await chooser.setFiles({ name: 'keys.txt', mimeType: 'text/plain', buffer: Buffer.from('3\n2 1 3\n') });
-  await page.waitForFunction(() => document.getElementById('input').value === '3\n2 1 3\n');
+  const opened = new Promise((resolve) => (chooserOpened = resolve));
+  await page.keyboard.press('Enter');
+  const chooser = await Promise.race([opened, new Promise((resolve) => setTimeout(resolve, 30000).unref())]);
+  check('Enter on Load a file opens the file chooser', chooser !== undefined);
+  if (chooser) {
+    await chooser.setFiles({ name: 'keys.txt', mimeType: 'text/plain', buffer: Buffer.from('3\n2 1 3\n') });
+    await page.waitForFunction(() => document.getElementById('input').value === '3\n2 1 3\n');
+  }
 
   // Files loaded as they are: a run reads the file's bytes, whatever the box
   // can show of them, and the page says when the box is not the input.

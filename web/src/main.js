@@ -100,6 +100,10 @@ function decodeBase64(text) {
 
 function run() {
   if (running) return;
+  if (inputPending) {
+    runOnInput = true;
+    return;
+  }
   const program = byName.get(ui.program.value);
   program.wasm ??= decodeBase64(program.wasmBase64);
   if (!worker) startWorker();
@@ -265,9 +269,12 @@ function chooseProgram() {
 let held = null;
 // Files are read and numbers filled in by a worker of its own (a million
 // numbers take seconds to write out and to check); a later request, or any
-// other change of the input, drops one still pending.
+// other change of the input, drops one still pending. A run asked for
+// meanwhile waits for the input.
 let inputWorker = null;
 let inputs = 0;
+let inputPending = false;
+let runOnInput = false;
 
 function setInput(text) {
   ui.input.value = text;
@@ -277,7 +284,12 @@ function setInput(text) {
 function inputChanged() {
   held = null;
   ++inputs;
+  inputPending = false;
   showInputSize();
+  if (runOnInput) {
+    runOnInput = false;
+    queueMicrotask(run);
+  }
 }
 
 function showInputSize() {
@@ -306,6 +318,7 @@ function requestInput(what, request, waiting) {
     };
   }
   ui.inputSize.textContent = waiting;
+  inputPending = true;
   inputWorker.postMessage({ id: ++inputs, what, boxBytes, ...request });
 }
 
