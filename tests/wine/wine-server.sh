@@ -9,6 +9,9 @@
 # minutes after its last program has ended, should the test run be cut short.
 # A server left in this prefix by an earlier run is stopped first.
 #   wine-server.sh WINE WINESERVER
+# Nothing of the suite runs here, so a start that fails (a server of the run
+# before still going away, wine's loader dying) is wine's own: it is told,
+# and the whole start is tried again, three times at most.
 # The server and wine's services outlive this script: they must not hold its
 # output open, or the test would last as long as they do.
 set -euo pipefail
@@ -17,19 +20,33 @@ wine=$1 wineserver=$2
 mkdir -p "$WINEPREFIX"
 log=$WINEPREFIX/start.log
 errors=$WINEPREFIX/start.errors
-"$wineserver" -k >/dev/null 2>&1 || true
-"$wineserver" -p300 </dev/null >"$log" 2>&1 || {
-  cat "$log"
-  exit 1
+
+start() {
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -p300 </dev/null >"$log" 2>&1 || {
+    echo "wineserver -p300: exit status $?"
+    return 1
+  }
+  local step
+  for step in "wineboot --init" "cmd /c exit 0"; do
+    # shellcheck disable=SC2086 # the step is a command and its arguments
+    launch /dev/null "$log.step" "$errors" "$wine" $step
+    cat "$log.step" "$errors" >>"$log"
+    if [ "$launch_status" != 0 ]; then
+      echo "wine $step: exit status $launch_status"
+      return 1
+    fi
+  done
 }
-for step in "wineboot --init" "cmd /c exit 0"; do
-  # shellcheck disable=SC2086 # the step is a command and its arguments
-  launch /dev/null "$log.step" "$errors" "$wine" $step
-  cat "$log.step" "$errors" >>"$log"
-  if [ "$launch_status" != 0 ]; then
-    cat "$log"
-    echo "wine $step: exit status $launch_status"
-    exit 1
+
+for attempt in 1 2 3; do
+  if start; then
+    echo "wine prefix ready, $((attempt - 1)) restarts, $launch_retries launcher retries"
+    exit 0
   fi
+  echo "--- the start's log:"
+  cat "$log"
+  sleep 1
 done
-echo "wine prefix ready, $launch_retries launcher retries"
+echo "wine did not start three times in a row"
+exit 1
