@@ -99,12 +99,13 @@ inline int interruption() { return detail::interruption; }
 
 class Sandbox {
 public:
-  // Makes the temporary folder and installs the signal handlers; false, with
-  // the reason in `error`, when the folder cannot be made.
-  bool start(std::string& error) {
+  // Makes the temporary folder in `parent` (when empty: TMPDIR, or /tmp)
+  // and installs the signal handlers; false, with the reason in `error`, when
+  // the folder cannot be made.
+  bool start(std::string parent, std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tree-check.XXXXXX";
+    if (parent.empty()) parent = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    const std::string pattern = parent + "/tree-check.XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data()) == nullptr) {

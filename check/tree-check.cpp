@@ -129,6 +129,8 @@ Options:
                             COMMANDs, FILE.1, FILE.2, ... in their order)
   --csv FILE                write the table as CSV there too
   --shrink-time SECONDS     stop shrinking after SECONDS (default 60)
+  --temp-folder FOLDER      make the temporary folder in FOLDER (default:
+                            TMPDIR, else /tmp)
   -h, --help                print this text
   --version                 print the suite's version
 
@@ -183,7 +185,7 @@ struct Options {
   std::vector<std::string> launcher;
   Limits limits;
   bool ignoreTrailingSpace = false, crlf = false;
-  std::string replay, failingOut, minimalOut, csv;
+  std::string replay, failingOut, minimalOut, csv, tempFolder;
   double shrinkTime = 60;
   std::vector<Implementation> implementations;
 };
@@ -318,6 +320,8 @@ Options parseOptions(int argc, char** argv) {
       o.minimalOut = value();
     else if (a == "--csv")
       o.csv = value();
+    else if (a == "--temp-folder")
+      o.tempFolder = value();
     else if (a == "--shrink-time")
       o.shrinkTime = positiveNumber(a, value());
     else if (a.size() > 1 && a[0] == '-')
@@ -498,6 +502,8 @@ std::string signalName(int s) {
   const char* name = strsignal(s);
   return "signal " + std::to_string(s) + (name != nullptr ? std::string(" (") + name + ")" : "");
 }
+
+std::string numbers(std::size_t n) { return std::to_string(n) + (n == 1 ? " number" : " numbers"); }
 
 std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
@@ -854,8 +860,7 @@ private:
     Run expected, actual;
     std::uint64_t tests = 0;
     double seconds = 0;
-    bool complete = true;
-    bool shrunk = false;
+    std::string stopped; // why shrinking stopped before its end, if it did
   };
 
   Shrunk shrink(const Difference& d, const std::string& who) {
@@ -889,7 +894,7 @@ private:
     // differently (a case's own spacing).
     if (render(s.words) != s.text) {
       if (!fails(s.words, 0, 0)) {
-        s.complete = false;
+        s.stopped = "; not shrunk: written with one space between numbers it does not fail";
         s.tests = tests;
         s.seconds = secondsSince(begin);
         return s;
@@ -932,7 +937,6 @@ private:
       s.words = *apply(positions, from, to, keepOnly);
       s.expected = found[*first].first;
       s.actual = found[*first].second;
-      s.shrunk = true;
       return candidates[*first];
     };
     // Delta debugging: the removable words in parts; each part alone, then
@@ -975,7 +979,7 @@ private:
         }
       }
     }
-    s.complete = interruption() == 0 && more();
+    if (!more()) s.stopped = "; stopped after --shrink-time";
     s.text = render(s.words);
     s.tests = tests;
     s.seconds = secondsSince(begin);
@@ -1027,11 +1031,10 @@ private:
     progress_.clear();
     if (interruption() != 0) return;
     const std::size_t before = split(d.input.text).size();
-    out.minimal = std::to_string(s.words.size()) + " numbers";
-    std::printf(
-        "minimal input, %zu numbers (shrunk from %zu in %llu runs, %s s%s):\n", s.words.size(),
-        before, static_cast<unsigned long long>(s.tests), fixed1(s.seconds).c_str(),
-        s.complete ? "" : "; stopped before the end: --shrink-time, or the input as written");
+    out.minimal = numbers(s.words.size());
+    std::printf("minimal input, %s (shrunk from %zu in %llu runs, %s s%s):\n", out.minimal.c_str(),
+                before, static_cast<unsigned long long>(s.tests), fixed1(s.seconds).c_str(),
+                s.stopped.c_str());
     std::fputs(showOutput(s.text).c_str(), stdout);
     if (!o_.minimalOut.empty()) {
       const std::string file = outFile(o_.minimalOut, position, total);
@@ -1096,7 +1099,7 @@ int run(int argc, char** argv) {
   const Options o = parseOptions(argc, argv);
   Sandbox sandbox;
   std::string error;
-  if (!sandbox.start(error)) fail(error);
+  if (!sandbox.start(o.tempFolder, error)) fail(error);
   active = &sandbox;
   Checker checker(o, sandbox);
   std::printf("tree-check: %s, seed %llu, comparison: %s\n\n", o.program->name,
