@@ -51,8 +51,8 @@ namespace {
 using namespace check;
 
 constexpr const char* kUsage =
-    R"(Usage: tree-check PROGRAM [OPTIONS] -- COMMAND [ARGS...] [-- COMMAND [ARGS...]]...
-       tree-check PROGRAM [OPTIONS] --each FOLDER [-- COMMAND [ARGS...]]...
+    R"(Usage: tree-check PROGRAM [OPTIONS] -- COMMAND [ARGS...] [-- COMMAND...]...
+       tree-check PROGRAM [OPTIONS] --each FOLDER [-- COMMAND...]...
        tree-check --help | --version
 
 Checks other implementations of a program of the suite against the suite's own.
@@ -80,22 +80,30 @@ table: for each COMMAND its verdict, the runs made, the family of the first
 failing input, the size of the minimal input and the time taken. Words of a
 COMMAND that name existing files are made absolute paths. While standard error
 is a terminal, a progress line is kept there.
-Example: a split-report that counts the piece above a node one too high:
-  $ tree-check split-report --seed 1 -- ./split-report-wrong
+Example: tree-check split-report -- ./split-report-wrong
+  checks a split-report that counts a node in the piece above it, and prints:
   tree-check: split-report, seed 1, comparison: exact bytes
   == ./split-report-wrong
-  difference on run 1 (example): the output differs
-  minimal input, 2 numbers (shrunk from 8 in 10 runs, 0.0 s):
-      1 0↵
+  difference on run 3 (case: ties are all listed in ascending order): the
+  output differs
+  minimal input, 2 numbers (shrunk from 5 in 6 runs, 1.3 s):
+      1·12↵
   expected (the suite's split-report), exit status 0:
       0↵
-      0·↵
+      12·↵
   actual, exit status 0:
       1↵
-      ↵
-  first difference at line 1, column 1: expected '0', got '1'
+      12·↵
+  first difference at line 1, column 1 (byte 1): expected '0', got '1'
+      expected: 0↵
+      actual:   1↵
+                ^
   the suite's drawing of the tree (tree-show):
-      0 ~
+              ~
+      12      ~
+  and then the table, with its one row:
+  | `./split-report-wrong` | differs: output | 3 | case: ties are all listed in
+  ascending order | 2 numbers | 1.7 s |
 Each input costs two runs, one of COMMAND and one of the suite's PROGRAM: a
 few hundred runs a second on a small program with two jobs, fewer on long
 lists. The suite's program is slow by design on some shapes (see its --help):
