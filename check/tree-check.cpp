@@ -104,10 +104,10 @@ Example: tree-check split-report -- ./split-report-wrong
   and then the table, with its one row:
   | `./split-report-wrong` | differs: output | 3 | case: ties are all listed in
   ascending order | 2 numbers | 1.7 s |
-Each input costs two runs, one of COMMAND and one of the suite's PROGRAM: a
-few hundred runs a second on a small program with two jobs, fewer on long
-lists. The suite's program is slow by design on some shapes (see its --help):
-inputs on which it crosses a limit are skipped and counted.
+Each input costs two runs, one of COMMAND and one of the suite's PROGRAM; a run
+costs about what starting the program from a shell costs, plus the program's
+own time. The suite's program is slow by design on some shapes (see its
+--help): inputs on which it crosses a limit are skipped and counted.
 
 Options:
   --seed N                  the seed of the generated inputs (default 1)
