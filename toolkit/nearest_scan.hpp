@@ -312,10 +312,15 @@ inline Nearest earliestAt(Level level, const std::int32_t* list, std::size_t n, 
 }
 #elif TK_SCAN_WASM
 #define TK_SCAN_VECTORS 1
-inline Sides sidesAt(Level, const std::int32_t* list, std::size_t n, std::int32_t x) {
+// Kept out of line: an engine such as V8 runs a function first as quickly
+// compiled code and takes its optimised code from the next call on, so a scan
+// inlined into the loop over all the answers would run unoptimised to the end.
+[[gnu::noinline]] inline Sides sidesAt(Level, const std::int32_t* list, std::size_t n,
+                                       std::int32_t x) {
   return vec::sides<4>(list, n, x);
 }
-inline Nearest earliestAt(Level, const std::int32_t* list, std::size_t n, std::int32_t x) {
+[[gnu::noinline]] inline Nearest earliestAt(Level, const std::int32_t* list, std::size_t n,
+                                            std::int32_t x) {
   return vec::earliest<4>(list, n, x);
 }
 #else
