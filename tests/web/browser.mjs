@@ -483,6 +483,20 @@ try {
     'opened from disk, the page answers',
     (await fromDisk.locator('#output').textContent()) === '3\n4 \n',
   );
+
+  // A browser whose WebAssembly has no SIMD128, which a probe that finds no
+  // module valid stands for: the page says so and runs nothing.
+  const noSimd = await browser.newPage();
+  await noSimd.addInitScript(() => {
+    WebAssembly.validate = () => false;
+  });
+  await noSimd.goto(address);
+  const refusal = await noSimd.locator('#status').textContent();
+  check(
+    'without SIMD128 the page says so and runs nothing',
+    refusal.includes('SIMD128') && (await noSimd.locator('#run').isDisabled()),
+    refusal,
+  );
   check('no request leaves for anywhere but the server', elsewhere.length === 0, elsewhere.join(' '));
 } finally {
   await browser.close();

@@ -81,6 +81,12 @@ let worker = null;
 let running = null;
 let runs = 0;
 
+// The programs are compiled with WebAssembly's 128-bit vectors (SIMD128); a
+// browser without them refuses every module: the page then says so and runs
+// nothing. The probe is a module whose one function makes a vector of zeros.
+const probe = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 8, 1, 6, 0, 65, 0, 253, 17, 11];
+const simd128 = WebAssembly.validate(new Uint8Array(probe));
+
 function startWorker() {
   worker = new Worker(workerUrl);
   worker.onmessage = ({ data }) => {
@@ -99,7 +105,7 @@ function decodeBase64(text) {
 }
 
 function run() {
-  if (running) return;
+  if (running || !simd128) return;
   if (inputPending) {
     runOnInput = true;
     return;
@@ -367,4 +373,11 @@ ui.emptyLinks.addEventListener('change', renderPicture);
 const wanted = decodeURIComponent(location.hash.slice(1));
 ui.program.value = byName.has(wanted) ? wanted : 'split-report';
 chooseProgram();
-run();
+if (simd128) run();
+else {
+  setStatus(
+    'this browser runs WebAssembly without its 128-bit vectors (SIMD128), which these programs are compiled with: they cannot run here; current Chrome, Edge, Firefox and Safari (16.4 on) have them',
+    'failed',
+  );
+  ui.run.disabled = true;
+}
