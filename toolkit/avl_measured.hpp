@@ -23,30 +23,55 @@ template <BalanceRecord N, class Steps, class Observer> struct Renewal {
 
   // Depth of a subtree, measured by walking all of it: 0 for an empty link, 1
   // for a leaf, else 1 more than the larger of the two children's depths, the
-  // left one measured first. The nodes whose right subtree is still to be
-  // measured wait on an array as deep as the subtree is tall: a subtree that
-  // an insertion measures is part of an AVL tree, or of one that the node just
-  // inserted makes one level taller.
+  // left one measured first. A child that is a leaf or empty is measured on
+  // the spot; a node whose child needs a walk of its own waits on an array as
+  // deep as the subtree is tall: a subtree that an insertion measures is part
+  // of an AVL tree, or of one that the node just inserted makes one level
+  // taller.
   static std::int32_t depth(const N* n) {
+    if (n == nullptr) return 0;
     struct Waiting {
       const N* node;
-      std::int32_t left; // its left subtree's depth; -1 while it is measured
+      std::int32_t left; // its left subtree's depth; -1 while that is measured
     };
     Waiting waiting[avl::maxHeight + 1];
     int top = 0;
+    // The depth of a child measured on the spot, or -1 when it needs a walk.
+    auto onTheSpot = [](const N* child) -> std::int32_t {
+      if (child == nullptr) return 0;
+      if (child->left != nullptr || child->right != nullptr) return -1;
+      return 1 + larger(0, 0);
+    };
     for (;;) {
-      for (; n != nullptr; n = n->left) waiting[top++] = {n, -1};
-      std::int32_t measured = 0; // the empty subtree just reached
-      for (;;) {
+      // `n` is to be measured: its left subtree first, then its right one.
+      const std::int32_t left = onTheSpot(n->left);
+      if (left < 0) {
+        waiting[top++] = {n, -1};
+        n = n->left;
+        continue;
+      }
+      const std::int32_t right = onTheSpot(n->right);
+      if (right < 0) {
+        waiting[top++] = {n, left};
+        n = n->right;
+        continue;
+      }
+      std::int32_t measured = 1 + larger(left, right);
+      // Up to the next node whose right subtree needs a walk.
+      for (;; --top) {
         if (top == 0) return measured;
         Waiting& w = waiting[top - 1];
-        if (w.left < 0) {
-          w.left = measured;
+        if (w.left >= 0) {
+          measured = 1 + larger(w.left, measured);
+          continue;
+        }
+        w.left = measured;
+        const std::int32_t rightOfWaiting = onTheSpot(w.node->right);
+        if (rightOfWaiting < 0) {
           n = w.node->right;
           break;
         }
-        measured = 1 + larger(w.left, measured);
-        --top;
+        measured = 1 + larger(w.left, rightOfWaiting);
       }
     }
   }
