@@ -27,11 +27,19 @@ template <TreeRecord N> N* initLeaf(N* n, std::int32_t key) {
   return n;
 }
 
+namespace detail {
+template <class N> void passBy(N**) {}
+} // namespace detail
+
 // The empty link where `key` belongs below `link`, or nullptr when the policy
 // turns an equal key away. Insertion only ever fills such a link at the bottom
-// of the tree; no linked node moves.
-template <Equal policy, TreeRecord N> N** emptyLinkFor(N** link, std::int32_t key) {
+// of the tree; no linked node moves. `met` sees the link of every node the key
+// is compared with, from the top down (the AVL insertions record their path
+// with it).
+template <Equal policy, TreeRecord N, class Met = void (*)(N**)>
+N** emptyLinkFor(N** link, std::int32_t key, Met met = detail::passBy<N>) {
   while (N* n = *link) {
+    met(link);
     if (key < n->key)
       link = &n->left;
     else if (key > n->key)
