@@ -28,7 +28,18 @@
 namespace tk {
 
 namespace sys {
-#if defined(_WIN32)
+#if defined(TK_IN_MEMORY)
+// The in-process build of the program fuzz targets: the run's input and output
+// are memory that the target serves and collects, and ending the run returns
+// to the target instead of ending the process. The target defines these.
+long readSome(void* buf, std::size_t n);
+long writeSome(const void* buf, std::size_t n);
+inline bool readMayRetry(long) { return false; }
+inline bool writeMayRetry(long) { return false; }
+[[noreturn]] void endRun(int status);
+[[noreturn]] inline void quit(int status) { endRun(status); }
+[[noreturn]] inline void leave(int status) { endRun(status); }
+#elif defined(_WIN32)
 inline long readSome(void* buf, std::size_t n) { return _read(0, buf, static_cast<unsigned>(n)); }
 inline long writeSome(const void* buf, std::size_t n) {
   return _write(1, buf, static_cast<unsigned>(n));
@@ -53,6 +64,12 @@ inline bool mayRetry(long result, int fd, short event) {
 // A read that gives 0 bytes (the true end) or fails otherwise ends the input.
 inline bool readMayRetry(long result) { return mayRetry(result, 0, POLLIN); }
 inline bool writeMayRetry(long result) { return mayRetry(result, 1, POLLOUT); }
+#endif
+#if !defined(TK_IN_MEMORY)
+// Ends the process at once, with no exit handlers run.
+[[noreturn]] inline void quit(int status) { std::_Exit(status); }
+// Ends the process through the exit handlers.
+[[noreturn]] inline void leave(int status) { std::exit(status); }
 #endif
 } // namespace sys
 
@@ -104,7 +121,7 @@ public:
       if (w > 0)
         done += static_cast<std::size_t>(w);
       else if (!sys::writeMayRetry(w))
-        std::_Exit(1);
+        sys::quit(1);
     }
     len_ = 0;
   }
@@ -233,7 +250,7 @@ inline Input in;
 // Ends the process with `status` after writing out everything printed so far.
 [[noreturn]] inline void exitWith(int status) {
   out.flush();
-  std::exit(status);
+  sys::leave(status);
 }
 
 } // namespace tk

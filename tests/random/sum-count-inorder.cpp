@@ -3,44 +3,18 @@
 // the whole 32-bit range, negative counts and early ends.
 #include <cstdint>
 #include <random>
-#include <set>
 #include <string>
 
 #include "support/comparison.hpp"
-#include "support/random_inputs.hpp"
-#include "support/reference_trees.hpp"
+#include "support/expected_outputs.hpp"
 
 namespace {
 
-using reference::PlainTree;
-
-// Pre-order, every node whose left subtree sums below its right one.
-std::string sumCompare(const random_input::CountedList& list) {
-  PlainTree tree(list.keys, reference::Repeat::Right);
-  std::string text;
-  for (int v : tree.preOrder(tree.root()))
-    if (tree.sum(tree.left(v)) < tree.sum(tree.right(v))) text += std::to_string(tree.key(v)) + " ";
-  return text + "\n";
-}
-
-// Every key read is a node.
-std::string nodeCount(const random_input::CountedList& list) {
-  return "Broj cvorova je: " + std::to_string(list.keys.size()) + "Maks: 3\nKraj programa";
-}
-
-// The distinct keys, smallest first.
-std::string treeInorder(const random_input::CountedList& list) {
-  std::string text;
-  for (std::int32_t k : std::set<std::int32_t>(list.keys.begin(), list.keys.end()))
-    text += std::to_string(k) + " ";
-  return text;
-}
-
 // The three programs on one list.
 void expectAll(random_input::Comparison& check, const random_input::CountedList& list) {
-  check.expect("sum-compare", list.input, sumCompare(list));
-  check.expect("node-count", list.input, nodeCount(list));
-  check.expect("tree-inorder", list.input, treeInorder(list));
+  check.expect("sum-compare", list.input, expected::sumCompare(list));
+  check.expect("node-count", list.input, expected::nodeCount(list));
+  check.expect("tree-inorder", list.input, expected::treeInorder(list));
 }
 
 void oneRound(random_input::Comparison& check, std::mt19937_64& rng, int round) {
