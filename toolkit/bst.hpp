@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 
+#include "trace.hpp"
 #include "walk_stack.hpp"
 
 namespace tk {
@@ -27,11 +28,19 @@ template <TreeRecord N> N* initLeaf(N* n, std::int32_t key) {
   return n;
 }
 
+namespace detail {
+template <class N> void passBy(N**) {}
+} // namespace detail
+
 // The empty link where `key` belongs below `link`, or nullptr when the policy
 // turns an equal key away. Insertion only ever fills such a link at the bottom
-// of the tree; no linked node moves.
-template <Equal policy, TreeRecord N> N** emptyLinkFor(N** link, std::int32_t key) {
+// of the tree; no linked node moves. `met` sees the link of every node the key
+// is compared with, from the top down (the AVL insertions record their path
+// with it).
+template <Equal policy, TreeRecord N, class Met = void (*)(N**)>
+N** emptyLinkFor(N** link, std::int32_t key, Met met = detail::passBy<N>) {
   while (N* n = *link) {
+    met(link);
     if (key < n->key)
       link = &n->left;
     else if (key > n->key)
@@ -48,10 +57,16 @@ template <Equal policy, TreeRecord N> N** emptyLinkFor(N** link, std::int32_t ke
 
 // Link-rewriting insertion: stores what `make(key)` gives in the key's empty
 // link (possibly nullptr, when making failed). Nothing is made for a key the
-// policy turns away.
+// policy turns away. Each step goes to the trace (trace.hpp).
 template <Equal policy, TreeRecord N, class Make>
 void insertAt(N** link, std::int32_t key, Make make) {
-  if (N** slot = emptyLinkFor<policy>(link, key)) *slot = make(key);
+  trace::Insertion<N> traced(key);
+  if (N** slot = emptyLinkFor<policy>(link, key, traced.passing())) {
+    *slot = make(key);
+    traced.linkedAt(slot);
+  } else {
+    traced.turnedAway();
+  }
 }
 
 // Root-returning insertion: the same, for a caller that stores the root.
@@ -67,8 +82,10 @@ N* insertInto(N* root, std::int32_t key, Make make) {
 // goes on into the new left one, which keeps the subtree sizes of every node
 // within one of each other and the depth logarithmic.
 template <TreeRecord N, class Make> void fillAt(N** root, std::int32_t key, Make make) {
+  trace::Insertion<N> traced(key);
   N** link = root;
   if (N* r = *root) {
+    traced.below(r);
     if (r->left == nullptr)
       link = &r->left;
     else if (r->right == nullptr)
@@ -78,11 +95,13 @@ template <TreeRecord N, class Make> void fillAt(N** root, std::int32_t key, Make
         N* lifted = n->right;
         n->right = n->left;
         n->left = lifted;
+        traced.swappedAt(n);
         link = &n->left;
       }
     }
   }
   *link = make(key);
+  traced.linkedAt(link);
 }
 
 // The node holding `key`, found by one descent; nullptr when there is none.

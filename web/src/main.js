@@ -3,6 +3,7 @@
 // the programs that draw a tree, the tree as a picture read back from the
 // drawing itself.
 import { DrawingError, drawingFormats, readDrawing, treePicture } from './drawing.js';
+import { StepsPanel, traceLimit } from './steps.js';
 import { visibleText } from './visible.js';
 
 // Output beyond these sizes is kept for saving but not all shown.
@@ -39,6 +40,7 @@ const ui = {
   svg: $('svg'),
   history: document.querySelector('#history tbody'),
 };
+const steps = new StepsPanel(document.querySelector('section.result'));
 
 const families = [
   ['split', 'Split programs: a count N, then N keys, in an unbalanced search tree'],
@@ -87,9 +89,9 @@ function run() {
   ui.stop.disabled = false;
   setStatus('running…', 'busy');
   ui.time.textContent = '';
-  worker.postMessage({ id: runs, program: program.name, wasm: program.wasm, args: [], input }, [
-    input.buffer,
-  ]);
+  const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input };
+  if (steps.wanted) message.traceLimit = traceLimit;
+  worker.postMessage(message, [input.buffer]);
 }
 
 function stop() {
@@ -118,6 +120,7 @@ function finished(result) {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
     showOutput(program, result.output, result.outputBytes);
+    steps.show(program, result, shown.text, result.output.length === result.outputBytes);
     addHistory(
       program,
       input,

@@ -1,10 +1,11 @@
 // The worker that runs the programs, so that the page stays responsive while
 // one works (a stopped run ends this worker). Each module is compiled once.
+import { TraceCollector } from './trace.js';
 import { runModule } from './wasi.js';
 
 const modules = new Map();
 
-self.onmessage = async ({ data: { id, program, wasm, args, input } }) => {
+self.onmessage = async ({ data: { id, program, wasm, args, input, traceLimit } }) => {
   try {
     let module = modules.get(program);
     if (!module) {
@@ -12,9 +13,15 @@ self.onmessage = async ({ data: { id, program, wasm, args, input } }) => {
       modules.set(program, module);
     }
     const started = performance.now();
-    const result = runModule(module, { args: [program, ...args], input });
+    // The trace of the tree work, when asked for (trace.js).
+    const traced = traceLimit ? new TraceCollector(traceLimit) : null;
+    const trace = traced && ((piece) => traced.add(piece));
+    const result = runModule(module, { args: [program, ...args], input, trace });
     const ms = performance.now() - started;
-    self.postMessage({ id, ms, ...result }, [result.output.buffer]);
+    if (traced) result.trace = traced.result();
+    const moved = [result.output.buffer];
+    if (traced) moved.push(result.trace.words.buffer);
+    self.postMessage({ id, ms, ...result }, moved);
   } catch (error) {
     self.postMessage({ id, failure: String(error?.message ?? error) });
   }
