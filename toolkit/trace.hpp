@@ -109,9 +109,12 @@ private:
 inline Sink sink;
 } // namespace detail
 
-// Adds one event with its words to the trace, when the page asked for it.
+// Whether this run traces.
+inline bool on() { return detail::sink.on(); }
+
+// Adds one event with its words to the trace; only while on().
 template <class... Words> void record(Event event, Words... words) {
-  if (detail::sink.on()) detail::sink.put(event, words...);
+  detail::sink.put(event, words...);
 }
 
 // The word that names a node.
@@ -120,9 +123,21 @@ inline std::int32_t node(const void* n) {
 }
 #else
 inline constexpr bool compiled = false;
+constexpr bool on() { return false; }
 template <class... Words> void record(Event, Words...) {}
 inline std::int32_t node(const void*) { return 0; }
 #endif
+
+// What a routine that traces its steps takes when the run does not trace:
+// every step is nothing.
+template <class N> struct Untraced {
+  static void passBy(N**) {}
+  auto passing() { return passBy; }
+  void linkedAt(N**) {}
+  void turnedAway() {}
+  void swappedAt(N*) {}
+  void below(N*) {}
+};
 
 // One insertion into a plain search tree, as bst.hpp takes it: the nodes its
 // key meets on the way down, then where it ends.
@@ -133,35 +148,27 @@ public:
   // with.
   auto passing() {
     return [this](N** met) {
-      if constexpr (compiled) {
-        last_ = *met;
-        record(Event::pass, node(last_));
-      }
+      last_ = *met;
+      record(Event::pass, node(last_));
     };
   }
   // The key's node has just been stored in `slot` (nullptr when it could not
   // be made), below the last node met.
   void linkedAt(N** slot) {
-    if constexpr (compiled) {
-      if (*slot == nullptr)
-        record(Event::notMade);
-      else
-        record(Event::linked, node(*slot), node(last_), sideOf(slot), (*slot)->key);
-    }
+    if (*slot == nullptr)
+      record(Event::notMade);
+    else
+      record(Event::linked, node(*slot), node(last_), sideOf(slot), (*slot)->key);
   }
   // The last node met holds the key, and the key is turned away.
   void turnedAway() { record(Event::turnedAway, node(last_)); }
   // The filling insertion swapped the children of `n` on its way down.
   void swappedAt(N* n) {
-    if constexpr (compiled) {
-      last_ = n;
-      record(Event::swapped, node(n));
-    }
+    last_ = n;
+    record(Event::swapped, node(n));
   }
   // The filling insertion goes below `n` without comparing.
-  void below(N* n) {
-    if constexpr (compiled) last_ = n;
-  }
+  void below(N* n) { last_ = n; }
 
 private:
   Side sideOf(N** slot) const {
@@ -169,6 +176,41 @@ private:
     return slot == &last_->left ? Side::asLeft : Side::asRight;
   }
   N* last_ = nullptr;
+};
+
+// The observer of an AVL insertion (avl_steps.hpp) that reports its steps:
+// the path down, the link that took the new node, each node the climb
+// reaches, each rotation and each height or factor stored.
+struct AvlSteps {
+  template <class N> static void path(N** const* links, int depth) {
+    for (int i = 0; i < depth; ++i) record(Event::pass, node(*links[i]));
+    above = depth > 0 ? *links[depth - 1] : nullptr;
+  }
+  template <class N> static void linked(N** slot) {
+    const N* parent = static_cast<const N*>(above);
+    if (*slot == nullptr)
+      record(Event::notMade);
+    else
+      record(Event::linked, node(*slot), node(parent),
+             parent == nullptr       ? Side::asRoot
+             : slot == &parent->left ? Side::asLeft
+                                     : Side::asRight,
+             (*slot)->key);
+  }
+  template <class N> static void climbing(N** link) { record(Event::climbing, node(*link)); }
+  template <class Moved> static void rotated(Moved moved) {
+    record(Event::rotated, node(moved.lowered), node(moved.lifted));
+  }
+  template <class N> static void stored(const N* n) {
+    if constexpr (requires { n->height; })
+      record(Event::stored, node(n), n->height);
+    else
+      record(Event::stored, node(n), n->balance);
+  }
+
+private:
+  // The last node the key was compared with.
+  static inline const void* above = nullptr;
 };
 
 } // namespace tk::trace

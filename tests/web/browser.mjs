@@ -14,21 +14,12 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { check, report } from './checking.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.join(here, '..', '..', 'web');
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin, screenshot] = process.argv.slice(2);
-
-let passed = 0;
-let failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) ++passed;
-  else {
-    ++failed;
-    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
-  }
-}
 
 function native(program, input) {
   const started = performance.now();
@@ -243,5 +234,4 @@ try {
   server.kill();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(`browser: ${passed} passed, ${failed} failed`);
-process.exitCode = failed === 0 ? 0 : 1;
+report('browser');

@@ -98,8 +98,8 @@ const readers = {
   'prune-report': (out, root) => {
     const rest = afterDrawing('prune-report', out);
     if (rest === null) return null;
-    const lines = rest.split('\n');
-    const keys = numbers(lines.slice(1).join(' '));
+    // A line end, the count of the nodes that remain, then the pruned keys.
+    const keys = numbers(rest.split('\n').slice(2).join(' '));
     const { marked, unmatched } = matchInOrder(postOrder(root), keys);
     return { marked, unmatched, caption: `the ${marked.length} pruned nodes (post-order)` };
   },

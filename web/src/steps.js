@@ -96,6 +96,10 @@ export class StepsPanel {
     ui.after.hidden = true;
     ui.text.textContent = '';
     ui.answer.textContent = '';
+    this.beforeView.clear();
+    this.afterView.clear();
+    delete this.section.dataset.answer;
+    delete this.section.dataset.step;
     if (!result.trace) {
       ui.note.textContent = this.wanted
         ? 'No steps for this run.'
@@ -254,8 +258,10 @@ export class StepsPanel {
   }
 }
 
-// How the nodes' stored values are written: heights as "h2", balance
-// factors signed; null for the programs whose nodes store neither.
-function storedFormat() {
+// How the nodes' stored values are written: the height form's heights as
+// "h2", the other AVL forms' balance factors signed.
+const heightPrograms = new Set(['nearest-descent', 'nearest-capped', 'occurrence-gaps']);
+function storedFormat(program) {
+  if (heightPrograms.has(program)) return (value) => `h${value}`;
   return (value) => (value > 0 ? `+${value}` : String(value));
 }

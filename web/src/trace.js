@@ -244,6 +244,10 @@ export class TreeModel {
       }
     }
     if (about.path.length === 0 && about.swapped.length > 0) about.path = about.swapped.slice();
+    // The AVL insertions tell no refusal: a key that linked nothing, for want
+    // of neither memory nor a path, met its equal at the end of its path.
+    if (about.linked === null && !about.notMade && about.turnedAway === null && about.path.length > 0)
+      about.turnedAway = about.path[about.path.length - 1];
     return about;
   }
 }

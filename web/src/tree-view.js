@@ -97,6 +97,13 @@ export class TreeView {
     s.scrollLeft = centre * s.scrollWidth - s.clientWidth / 2;
   }
 
+  // Shows no tree.
+  clear() {
+    this.tree = null;
+    this.scroller.innerHTML = '';
+    this.note.textContent = '';
+  }
+
   // Shows the tree below `root` (nodes with key, left, right, parent and
   // stored), each node with the classes `marks` gives it (a Map from node to
   // a list of class names), its place in `order` when given, and its stored
