@@ -138,7 +138,9 @@ function splitAnswer(out, root, candidates, order) {
     marked,
     unmatched,
     pieces: marked.length > 0 ? piecesOf(root, marked[0]) : undefined,
-    caption: `largest piece ${piece}: ${marked.length === 1 ? 'the node' : `the ${marked.length} nodes`} that reach it (${order}); shaded: the pieces of ${marked.length > 0 ? marked[0].key : 'none'}`,
+    caption:
+      `largest piece ${piece}: ${marked.length === 1 ? 'the node that reaches' : `the ${marked.length} nodes that reach`} ` +
+      `it (${order})${marked.length > 0 ? `; shaded: the three pieces of ${marked[0].key}` : ''}`,
   };
 }
 

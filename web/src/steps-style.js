@@ -126,6 +126,22 @@ section.steps h3 {
 .tree-picture.stepped .node.added > text:not(.stored):not(.order) {
   fill: #fff;
 }
+/* Dots too small for a light fill show their piece by a darker one. */
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-left > circle,
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-left > path {
+  fill: #3b82f6;
+  stroke: #3b82f6;
+}
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-right > circle,
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-right > path {
+  fill: #16a34a;
+  stroke: #16a34a;
+}
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-above > circle,
+.tree-picture.stepped .nodes:not(.labelled) .node.piece-above > path {
+  fill: #d97706;
+  stroke: #d97706;
+}
 .legend .key {
   display: inline-block;
   padding: 0 5px;

@@ -6,7 +6,7 @@
 // play, next, last, and a slider (arrow keys).
 import { answerFor } from './answers.js';
 import { stepsStyle } from './steps-style.js';
-import { readTrace, TreeModel } from './trace.js';
+import { TreeModel } from './trace.js';
 import { TreeView } from './tree-view.js';
 
 // The trace kept of one run, at most (a sorted list of 10^4 keys makes a
@@ -87,6 +87,12 @@ export class StepsPanel {
   // A run has ended: `result` from the worker (with `trace` when it was asked
   // for), `output` its text, `whole` whether all of the output was kept.
   show(program, result, output, whole) {
+    const started = performance.now();
+    this.showing(program, result, output, whole);
+    this.section.dataset.showMs = (performance.now() - started).toFixed(1);
+  }
+
+  showing(program, result, output, whole) {
     this.stopPlay();
     this.section.hidden = false;
     const { ui } = this;
@@ -106,8 +112,8 @@ export class StepsPanel {
         : 'The steps are not recorded (switched off above): runs cost a little less.';
       return;
     }
-    const { words, bytes } = result.trace;
-    const trace = readTrace(words);
+    const { trace } = result;
+    const { words, bytes } = trace;
     if (trace.steps.length === 0) {
       ui.note.textContent =
         program === 'node-silent'
@@ -175,7 +181,7 @@ export class StepsPanel {
         mark(byId(r.lifted), 'moved');
       }
       mark(byId(about.linked), 'added');
-      this.beforeView.show(model.root, { marks: new Map(marks), stored });
+      this.beforeView.show(model.root, { marks: new Map(marks), stored, size: model.size });
       ui.before.hidden = false;
       marks.clear();
     } else ui.before.hidden = true;
@@ -230,7 +236,7 @@ export class StepsPanel {
       }
     }
     ui.afterTitle.textContent = about.rotations.length > 0 ? 'After the rotation' : 'After the insertion';
-    this.afterView.show(model.root, { marks, order, stored });
+    this.afterView.show(model.root, { marks, order, stored, size: model.size });
     this.section.dataset.step = String(step + 1);
   }
 

@@ -8,8 +8,10 @@ import { nodesInOrder as inOrder } from './drawing.js';
 import { preOrder } from './trace.js';
 
 // Above this many nodes the nodes are drawn as a few shapes, not one element
-// each.
+// each; above `pictureLimit` not at all (a picture of 10^5 nodes takes
+// seconds to draw, and shows no more than a band of dots).
 const perNodeLimit = 3000;
+export const pictureLimit = 20000;
 
 // Every class a node may carry, in the order in which they take precedence
 // for the fill (the first one present wins).
@@ -108,7 +110,16 @@ export class TreeView {
   // stored), each node with the classes `marks` gives it (a Map from node to
   // a list of class names), its place in `order` when given, and its stored
   // value when `stored` says how to write it.
-  show(root, { marks = new Map(), order = null, stored = null } = {}) {
+  show(root, { marks = new Map(), order = null, stored = null, size }) {
+    if (size > pictureLimit) {
+      this.tree = null;
+      this.scroller.innerHTML = '';
+      this.note.textContent =
+        `${size.toLocaleString('en')} nodes: no picture. Pictures are drawn for trees of up to ` +
+        `${pictureLimit.toLocaleString('en')} nodes; a larger one takes seconds to draw and shows no more ` +
+        'than a band of dots. The steps above still tell each insertion.';
+      return;
+    }
     this.tree = { root, marks, order, stored, list: inOrder(root) };
     const depths = new Map();
     let deepest = 0;
@@ -130,7 +141,7 @@ export class TreeView {
     const pad = 14;
     const width = Math.max(200, this.scroller.clientWidth - 2 * pad - 4);
     const col = Math.min(64, width / Math.max(n, 1)) * this.zoom;
-    const row = Math.min(58, Math.max(10, 480 / (deepest + 1))) * Math.min(this.zoom, 3);
+    const row = Math.min(58, Math.max(0.5, 480 / (deepest + 1)) * this.zoom);
     const x = (i) => pad + col * (i + 0.5);
     const y = (d) => pad + row * (d + 0.5);
     const rank = new Map(list.map((node, i) => [node, i]));
@@ -160,7 +171,11 @@ export class TreeView {
             `<text y="4">${node.key}</text>` +
             (value !== null ? `<text class="stored" y="${box.h / 2 + 11}">${value}</text>` : '') +
             (place !== undefined ? `<text class="order" x="${box.w / 2 + 2}" y="${-box.h / 2}">${place}</text>` : '');
-        } else shape = `<circle r="${dot.toFixed(1)}"/>`;
+        } else {
+          // Dots too small to show their colour are drawn larger when marked.
+          const marked = marks.get(node)?.some((c) => !c.startsWith('piece-'));
+          shape = `<circle r="${(marked ? Math.max(3.5, 2 * dot) : dot).toFixed(1)}"/>`;
+        }
         parts.push(
           `<g class="node ${classOf(node)}" data-key="${node.key}" data-depth="${depths.get(node)}"` +
             (value !== null ? ` data-stored="${node.stored}"` : '') +

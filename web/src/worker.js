@@ -1,6 +1,6 @@
 // The worker that runs the programs, so that the page stays responsive while
 // one works (a stopped run ends this worker). Each module is compiled once.
-import { TraceCollector } from './trace.js';
+import { readTrace, TraceCollector } from './trace.js';
 import { runModule } from './wasi.js';
 
 const modules = new Map();
@@ -18,9 +18,12 @@ self.onmessage = async ({ data: { id, program, wasm, args, input, traceLimit } }
     const trace = traced && ((piece) => traced.add(piece));
     const result = runModule(module, { args: [program, ...args], input, trace });
     const ms = performance.now() - started;
-    if (traced) result.trace = traced.result();
     const moved = [result.output.buffer];
-    if (traced) moved.push(result.trace.words.buffer);
+    if (traced) {
+      const { words, bytes } = traced.result();
+      result.trace = { ...readTrace(words), bytes };
+      moved.push(words.buffer, result.trace.events.buffer, result.trace.steps.buffer);
+    }
     self.postMessage({ id, ms, ...result }, moved);
   } catch (error) {
     self.postMessage({ id, failure: String(error?.message ?? error) });
