@@ -4,7 +4,8 @@
 // (every key at its depth, in key order), and the answer marked on it must be
 // the answer the program printed, read here on its own; a worked input is
 // stepped through with the controls, by mouse and by keyboard, checking the
-// tree after every insertion. Prints the trace's cost and the time to draw a
+// tree after every insertion; an accessibility checker finds nothing serious.
+// Prints the trace's cost and the time to draw a
 // tree of 2,000 nodes (figures, not checks).
 //
 //   node steps.mjs PAGE-FILE
@@ -16,7 +17,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { check, report } from './checking.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(path.join(here, '..', '..', 'web', 'package.json'))('playwright-core');
+const web = path.join(here, '..', '..', 'web');
+const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile] = process.argv.slice(2);
 
 // --- Reference trees -------------------------------------------------------
@@ -254,6 +256,17 @@ try {
   const paused = await step();
   await page.waitForTimeout(1000);
   check('Play steps forward and stops when pressed again', (await step()) === paused && Number(paused) >= 3);
+
+  // An accessibility check of the page as it stands, steps shown (axe-core,
+  // from web/'s development packages).
+  await page.addScriptTag({ path: path.join(web, 'node_modules', 'axe-core', 'axe.min.js') });
+  const { violations } = await page.evaluate(() => globalThis.axe.run(document));
+  const grave = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+  check(
+    'no serious or critical accessibility violation',
+    grave.length === 0,
+    grave.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`).join('; '),
+  );
 
   // Figures: the trace's cost on 10^4 and 10^5 random keys (split-report),
   // and the time to draw a tree of 2,000 nodes.
