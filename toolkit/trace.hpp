@@ -196,6 +196,7 @@ struct AvlSteps {
              : slot == &parent->left ? Side::asLeft
                                      : Side::asRight,
              (*slot)->key);
+    if (*slot != nullptr) stored(*slot); // what the new node was made with
   }
   template <class N> static void climbing(N** link) { record(Event::climbing, node(*link)); }
   template <class Moved> static void rotated(Moved moved) {

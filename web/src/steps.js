@@ -159,7 +159,7 @@ export class StepsPanel {
     const mark = (node, cls) => {
       if (!node) return;
       if (!marks.has(node)) marks.set(node, []);
-      marks.get(node).push(cls);
+      if (!marks.get(node).includes(cls)) marks.get(node).push(cls);
     };
     const stored = storedFormat(program);
 
@@ -181,8 +181,8 @@ export class StepsPanel {
         mark(byId(r.lifted), 'moved');
       }
       mark(byId(about.linked), 'added');
-      this.beforeView.show(model.root, { marks: new Map(marks), stored, size: model.size });
       ui.before.hidden = false;
+      this.beforeView.show(model.root, { marks: new Map(marks), stored, size: model.size });
       marks.clear();
     } else ui.before.hidden = true;
 
@@ -192,12 +192,12 @@ export class StepsPanel {
       sentences.push(
         `${swapped ? 'Passed, swapping the children of each' : 'Compared with'}: ${about.path.map(keyOf).join(', ')}.`,
       );
-    if (about.linked !== null) {
-      const { parent } = byId(about.linked);
+    if (about.linked !== null)
       sentences.push(
-        parent ? `Linked as the ${about.side === 1 ? 'left' : 'right'} child of ${parent.key}.` : 'Linked as the root.',
+        about.side === 0
+          ? 'Linked as the root.'
+          : `Linked as the ${about.side === 1 ? 'left' : 'right'} child of ${keyOf(about.parent)}.`,
       );
-    }
     if (about.turnedAway !== null) sentences.push(`Equal to ${keyOf(about.turnedAway)}: turned away.`);
     if (about.notMade) sentences.push('No memory for its node: left out.');
     if (about.unbalanced.length > 0)

@@ -196,6 +196,7 @@ export class TreeModel {
       key: words[events[first] + 1],
       path: [],
       linked: null,
+      parent: null,
       side: null,
       turnedAway: null,
       notMade: false,
@@ -215,6 +216,7 @@ export class TreeModel {
           break;
         case Event.linked:
           about.linked = words[at + 1];
+          about.parent = words[at + 2];
           about.side = words[at + 3];
           break;
         case Event.turnedAway:
