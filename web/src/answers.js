@@ -144,10 +144,97 @@ function splitAnswer(out, root, candidates, order) {
   };
 }
 
-// The answer of `program` on the tree of `model`, from its output; null when
-// the program names no nodes.
-export function answerFor(program, output, model) {
+readers['avl-inorder'] = readers['tree-inorder'];
+readers['unique-five'] = (out, root) => {
+  const { marked, unmatched } = matchByKey(root, numbers(out));
+  return { marked, unmatched, order: true, caption: 'the first five distinct measurements, numbered as printed' };
+};
+
+// The nodes holding `keys`, one node each, found anywhere in the tree.
+function matchByKey(root, keys, except = null) {
+  const byKey = new Map();
+  for (const n of preOrder(root)) if (n !== except && !byKey.has(n.key)) byKey.set(n.key, n);
+  const marked = [];
+  const unmatched = [];
+  for (const key of keys) (byKey.has(key) ? marked : unmatched).push(byKey.get(key) ?? key);
+  return { marked, unmatched };
+}
+
+// The measurements a program read: up to the first 0, or for occurrence-gaps
+// its first number whatever it is, then up to the next 0.
+function measurements(program, input) {
+  const all = numbers(input);
+  const first = program === 'occurrence-gaps' ? 1 : 0;
+  const end = all.indexOf(0, first);
+  return end < 0 ? all : all.slice(0, end);
+}
+
+// The measurement each insertion is for: the measurements in order, each the
+// key of the next insertion when its key is that one (a program that inserts
+// only new measurements makes no insertion for a repeat).
+function measurementOfStep(program, input, model) {
+  const { words, events, steps } = model.trace;
+  const list = measurements(program, input);
+  const of = [];
+  for (let i = 0, s = 0; i < list.length && s < steps.length; ++i)
+    if (words[events[steps[s]] + 1] === list[i]) of[s++] = i;
+  return { list, of };
+}
+
+// The programs whose answer belongs to each measurement: the answer to the
+// measurement of the step shown, on the tree after it.
+const stepReaders = {
+  nearest: (out, model, at, list, node) => {
+    const answer = numbers(out)[at];
+    const none = at === 0 || answer === -1;
+    const { marked } = none ? { marked: [] } : matchByKey(model.root, [answer], node);
+    return {
+      marked,
+      unmatched: none || marked.length > 0 ? [] : [answer],
+      caption:
+        `measurement ${at + 1} (${list[at]}): ` +
+        (none ? `${answer}, no earlier one` : `the nearest earlier one is ${answer}, marked`),
+    };
+  },
+  'occurrence-gaps': (out, model, at, list) => {
+    const gap = numbers(out)[at];
+    const smallest = Math.min(...list.slice(0, at + 1));
+    const { marked } = matchByKey(model.root, [smallest]);
+    return {
+      marked,
+      unmatched: [],
+      caption: `measurement ${at + 1} (${list[at]}): gap ${gap}; marked, the smallest so far, ${smallest}`,
+    };
+  },
+  'avl-show-extremes': (out, model, at) => {
+    const rest = afterDrawing('avl-show-extremes', out);
+    if (rest === null || model.root === null) return null;
+    const answer = numbers(rest)[at];
+    const { marked } = at === 0 ? { marked: [] } : matchByKey(model.root, [answer]);
+    return {
+      marked,
+      unmatched: [],
+      caption:
+        `root ${model.root.key} noted; the nearest root noted before it: ${answer}` +
+        (at > 0 && marked.length === 0 ? ' (no longer in the tree? not marked)' : marked.length > 0 ? ', marked' : ''),
+    };
+  },
+};
+for (const name of ['nearest-descent', 'nearest-lines', 'nearest-traverse', 'nearest-capped', 'nearest-list'])
+  stepReaders[name] = stepReaders.nearest;
+
+// The answer of `program` shown on the tree of `model` after insertion
+// `step` of its run: the whole answer at the last step, the answer to each
+// measurement at its own step. Null when there is none to show.
+export function answerFor(program, { output, input, model, step, last, about }) {
+  if (stepReaders[program]) {
+    const { list, of } = measurementOfStep(program, input, model);
+    if (of[step] === undefined) return null;
+    // The node just linked holds this measurement, not an earlier one.
+    const own = model.nodes.get(about.linked) ?? null;
+    return stepReaders[program](output, model, of[step], list, own);
+  }
   const reader = readers[program];
-  if (!reader) return null;
+  if (!reader || !last) return null;
   return reader(output, model.root);
 }

@@ -120,7 +120,7 @@ function finished(result) {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
     showOutput(program, result.output, result.outputBytes);
-    steps.show(program, result, shown.text, result.output.length === result.outputBytes);
+    steps.show(program, result, input, shown.text, result.output.length === result.outputBytes);
     addHistory(
       program,
       input,

@@ -85,14 +85,15 @@ export class StepsPanel {
   }
 
   // A run has ended: `result` from the worker (with `trace` when it was asked
-  // for), `output` its text, `whole` whether all of the output was kept.
-  show(program, result, output, whole) {
+  // for), `input` and `output` its texts, `whole` whether all of the output
+  // was kept.
+  show(program, result, input, output, whole) {
     const started = performance.now();
-    this.showing(program, result, output, whole);
+    this.showing(program, result, input, output, whole);
     this.section.dataset.showMs = (performance.now() - started).toFixed(1);
   }
 
-  showing(program, result, output, whole) {
+  showing(program, result, input, output, whole) {
     this.stopPlay();
     this.section.hidden = false;
     const { ui } = this;
@@ -134,7 +135,7 @@ export class StepsPanel {
           `cannot be marked)`,
       );
     ui.note.textContent = `${notes.join('; ')}.`;
-    this.run = { program, model, output, whole: whole && !truncated, trace };
+    this.run = { program, model, output, input, whole: whole && !truncated, trace };
     this.count = trace.steps.length;
     ui.slider.max = String(this.count);
     ui.controls.hidden = false;
@@ -147,7 +148,7 @@ export class StepsPanel {
     step = Math.max(0, Math.min(step, this.count - 1));
     this.step = step;
     const { ui } = this;
-    const { model, program, output, whole } = this.run;
+    const { model, program, output, input, whole } = this.run;
     ui.slider.value = String(step + 1);
     ui.number.textContent = `insertion ${(step + 1).toLocaleString('en')} of ${this.count.toLocaleString('en')}`;
     ui.first.disabled = ui.previous.disabled = step === 0;
@@ -218,22 +219,20 @@ export class StepsPanel {
 
     let order = null;
     ui.answer.textContent = '';
-    if (step === this.count - 1) {
-      if (!whole) ui.answer.textContent = 'The answer is not marked: not all of the output or trace was kept.';
-      else {
-        const answer = answerFor(program, output, model);
-        if (answer) {
-          for (const [node, piece] of answer.pieces ?? []) mark(node, `piece-${piece}`);
-          for (const node of answer.marked) mark(node, 'answer');
-          if (answer.order) order = new Map(answer.marked.map((node, i) => [node, i + 1]));
-          ui.answer.textContent =
-            `The answer: ${answer.caption}.` +
-            (answer.unmatched.length > 0
-              ? ` Not found on the tree: ${answer.unmatched.join(', ')}.`
-              : '');
-          this.section.dataset.answer = answer.marked.map((n) => n.key).join(' ');
-        }
-      }
+    const last = step === this.count - 1;
+    if (!whole) {
+      if (last) ui.answer.textContent = 'The answer is not marked: not all of the output or trace was kept.';
+    } else {
+      const answer = answerFor(program, { output, input, model, step, last, about });
+      if (answer) {
+        for (const [node, piece] of answer.pieces ?? []) mark(node, `piece-${piece}`);
+        for (const node of answer.marked) mark(node, 'answer');
+        if (answer.order) order = new Map(answer.marked.map((node, i) => [node, i + 1]));
+        ui.answer.textContent =
+          `The answer: ${answer.caption}.` +
+          (answer.unmatched.length > 0 ? ` Not found on the tree: ${answer.unmatched.join(', ')}.` : '');
+        this.section.dataset.answer = answer.marked.map((n) => n.key).join(' ');
+      } else delete this.section.dataset.answer;
     }
     ui.afterTitle.textContent = about.rotations.length > 0 ? 'After the rotation' : 'After the insertion';
     this.afterView.show(model.root, { marks, order, stored, size: model.size });
