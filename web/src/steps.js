@@ -16,9 +16,11 @@ const playDelayMs = 700;
 
 export class StepsPanel {
   constructor(after) {
-    const style = document.createElement('style');
-    style.textContent = stepsStyle;
-    document.head.append(style);
+    // A constructed style sheet: the page's security policy (web/serve.mjs)
+    // allows no style element but its own.
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(stepsStyle);
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
     const section = document.createElement('section');
     section.className = 'steps';
     section.setAttribute('aria-labelledby', 'steps-title');

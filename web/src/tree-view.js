@@ -204,7 +204,10 @@ export class TreeView {
       `<svg xmlns="http://www.w3.org/2000/svg" class="tree-picture stepped" width="${svgWidth}" height="${svgHeight}" ` +
       `role="img" aria-label="${this.label}, ${n} nodes"><path class="links" d="${links.join('')}"/>` +
       `<g class="nodes${labels ? ' labelled' : ''}">${parts.join('')}</g></svg>`;
-    const notes = [`${n.toLocaleString('en')} node${n === 1 ? '' : 's'}, ${deepest + (n > 0)} levels`];
+    const levels = deepest + (n > 0);
+    const notes = [
+      `${n.toLocaleString('en')} node${n === 1 ? '' : 's'}, ${levels} level${levels === 1 ? '' : 's'}`,
+    ];
     if (n > 0 && !labels) notes.push('keys are written where they fit: zoom in to read them');
     if (n > perNodeLimit) notes.push(`over ${perNodeLimit.toLocaleString('en')} nodes each node is a dot`);
     this.note.textContent = notes.join('; ');
