@@ -187,7 +187,10 @@ function renderPicture() {
     }
     ui.emptyLinks.disabled = drawing.nodes > emptyLinkNodes;
     const emptyLinks = ui.emptyLinks.checked && !ui.emptyLinks.disabled;
-    ui.svg.innerHTML = treePicture(drawing.tree, { emptyLinks });
+    const why = ui.emptyLinks.disabled
+      ? `<p class="note">Empty links are drawn for trees of up to ${emptyLinkNodes} nodes (one more mark per node would hide the tree); the step-by-step picture below fits any tree to the width.</p>`
+      : '';
+    ui.svg.innerHTML = why + treePicture(drawing.tree, { emptyLinks });
   } catch (error) {
     if (!(error instanceof DrawingError)) throw error;
     ui.svg.innerHTML = `<p class="note">No picture: the output does not begin with a whole drawing (${error.message}).</p>`;
