@@ -5,8 +5,8 @@
 // the answer the program printed, read here on its own; a worked input is
 // stepped through with the controls, by mouse and by keyboard, checking the
 // tree after every insertion; an accessibility checker finds nothing serious.
-// Prints the trace's cost and the time to draw a
-// tree of 2,000 nodes (figures, not checks).
+// Prints the trace's cost and the time to draw a tree of 2,000 nodes
+// (figures, not checks).
 //
 //   node steps.mjs PAGE-FILE
 import fs from 'node:fs';

@@ -214,9 +214,7 @@ const stepReaders = {
     return {
       marked,
       unmatched: [],
-      caption:
-        `root ${model.root.key} noted; the nearest root noted before it: ${answer}` +
-        (at > 0 && marked.length === 0 ? ' (no longer in the tree? not marked)' : marked.length > 0 ? ', marked' : ''),
+      caption: `root ${model.root.key} noted; the nearest root noted before it: ${answer}${marked.length > 0 ? ', marked' : ''}`,
     };
   },
 };
