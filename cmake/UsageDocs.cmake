@@ -84,6 +84,19 @@ foreach(name IN LISTS SUITE_PROGRAMS)
     VERBATIM)
   list(APPEND SUITE_MAN_PAGES ${page}.gz)
 endforeach()
+# tree-check's page, made from its usage text the same way (it has no example
+# input of its own).
+if(TARGET tree-check)
+  set(page ${SUITE_MAN_DIR}/man1/tree-check.1)
+  add_custom_command(
+    OUTPUT ${page} ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_MAN_DIR}/man1
+    COMMAND ${CMAKE_COMMAND} -DWHAT=man ${common} -DNAME=tree-check -DOUT=${page} -P ${script}
+    DEPENDS tree-check ${script}
+    COMMENT "Manual page tree-check(1)"
+    VERBATIM)
+  list(APPEND SUITE_MAN_PAGES ${page}.gz)
+endif()
 set(page ${SUITE_MAN_DIR}/man7/tree-suite.7)
 set(template ${CMAKE_SOURCE_DIR}/packaging/tree-suite.7.in)
 add_custom_command(

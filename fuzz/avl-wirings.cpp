@@ -1,7 +1,8 @@
-// Fuzz target: the eight ways the programs wire the three AVL forms
-// (tests/support/avl_wirings.hpp) against a textbook AVL tree built
-// recursively beside each, on fuzzed key sequences with repeats (a repeated
-// key is not inserted again). After every insertion the growth report must be
+// Fuzz target: the AVL insertion of every measurement program, wired as the
+// program's own source wires it (tests/support/avl_programs.hpp), against a
+// textbook AVL tree built recursively beside each, on fuzzed key sequences
+// with repeats (a repeated key is not inserted again). After every insertion
+// the growth report must be
 // the change of the reference tree's height; the tree must have the
 // reference's shape and keys, with every stored height or balance factor
 // exact, after every insertion while it is small (up to 128 nodes), and after
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "harness.hpp"
-#include "support/avl_wirings.hpp"
+#include "support/avl_programs.hpp"
 
 namespace {
 
@@ -147,6 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::int32_t> keys = fuzz::keys(data, size);
   [&]<class... Wirings>(std::tuple<Wirings...>*) {
     (check<Wirings>(keys), ...);
-  }(static_cast<wirings::All<std::tuple>*>(nullptr));
+  }(static_cast<programs::All<std::tuple>*>(nullptr));
   return 0;
 }

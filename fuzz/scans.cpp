@@ -1,6 +1,7 @@
 // Fuzz target: the three scan shapes of toolkit/nearest_scan.hpp (the
 // nearest entry with the smaller on a tie, the nearest under a cap, the
-// earliest of the nearest) at every level this processor runs, against brute
+// earliest of the nearest) at every level this processor runs (in the
+// WebAssembly build, tests/wasm/, the portable loop and SIMD128), against brute
 // force over 64-bit distances. The list lives in a heap block of exactly its
 // length, so that a vector load past its end is reported.
 //
@@ -61,9 +62,8 @@ std::uint32_t word(const std::uint8_t* p) {
 }
 
 const char* name(tk::scan::Level level) {
-  return level == tk::scan::Level::Portable ? "portable"
-         : level == tk::scan::Level::Sse2   ? "SSE2"
-                                            : "AVX2";
+  static const char* const names[] = {"portable", "SSE2", "AVX2", "SIMD128"};
+  return names[static_cast<int>(level)];
 }
 
 } // namespace
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (n > 0) std::memcpy(list.get(), entries.data(), n * sizeof(std::int32_t));
 
   const std::int32_t capped = underCap(entries, x, cap, none);
-  for (auto level : {tk::scan::Level::Portable, tk::scan::Level::Sse2, tk::scan::Level::Avx2}) {
+  for (auto level : tk::scan::levels) {
     if (!tk::scan::available(level)) continue;
     const std::int32_t gotCapped = tk::scan::nearestUnderCap(list.get(), n, x, cap, none, level);
     if (gotCapped != capped)

@@ -34,32 +34,22 @@ Cvor* kreiraj(std::int32_t key) {
   return tk::initLeaf(n, key);
 }
 
-// Left rotation: the right child is lifted into the node's place, and the
-// factors of the two nodes that moved follow from their old ones by formula.
-void l_rotacija(Cvor** L) { tk::formula::leftRotationFactors(tk::liftRightChild(L)); }
+// The formula form; no step of it is this program's own.
+using Avl = tk::formula::Tree<Cvor>;
 
-// Right rotation: the left child is lifted, factors by the mirrored formula.
-void d_rotacija(Cvor** L) { tk::formula::rightRotationFactors(tk::liftLeftChild(L)); }
-
-void ld_rotacija(Cvor** L);
-void dl_rotacija(Cvor** L);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp).
-struct Steps {
-  static constexpr auto rotateLeft = l_rotacija;
-  static constexpr auto rotateRight = d_rotacija;
-  static constexpr auto rotateLeftRight = ld_rotacija;
-  static constexpr auto rotateRightLeft = dl_rotacija;
-};
-
-// Double rotations: the left (right) child is rotated first, then the node.
-void ld_rotacija(Cvor** L) { tk::balance::rotateLeftRight<Steps>(L); }
-void dl_rotacija(Cvor** L) { tk::balance::rotateRightLeft<Steps>(L); }
+// The form's routines, by this program's names for them:
+// left rotation: the right child is lifted into the node's place, and the
+// factors of the two nodes that moved follow from their old ones by formula;
+constexpr auto& l_rotacija = Avl::rotateLeft;
+// right rotation: the left child is lifted, factors by the mirrored formula;
+constexpr auto& d_rotacija = Avl::rotateRight;
+// double rotations: the left (right) child is rotated first, then the node.
+constexpr auto& ld_rotacija = Avl::rotateLeftRight;
+constexpr auto& dl_rotacija = Avl::rotateRightLeft;
 
 // AVL insertion with the growth report; a key already present changes nothing.
 std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
-  return tk::balance::insert<Steps, tk::Equal::Ignored>(L, x, kreiraj);
+  return Avl::insert<tk::Equal::Ignored>(L, x, kreiraj);
 }
 
 // Reads the zero-terminated list into the tree.

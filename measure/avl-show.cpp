@@ -37,45 +37,31 @@ BalanceNode* napravi(std::int32_t key) {
   return tk::initLeaf(n, key);
 }
 
-std::int32_t dubina(const BalanceNode* n);
-void Lrotacija(BalanceNode** link);
-void Rrotacija(BalanceNode** link);
-void LRrotacija(BalanceNode** link);
-void RLrotacija(BalanceNode** link);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp).
+// This program's own routine for a step of the insertion, by the toolkit's
+// word for it (toolkit/avl_steps.hpp).
 struct Steps {
-  static constexpr auto height = dubina;
   static constexpr auto larger = max;
-  static constexpr auto rotateLeft = Lrotacija;
-  static constexpr auto rotateRight = Rrotacija;
-  static constexpr auto rotateLeftRight = LRrotacija;
-  static constexpr auto rotateRightLeft = RLrotacija;
 };
 
-// Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::measured::height<Steps>(n); }
+// The measured form over it.
+using Avl = tk::measured::Tree<BalanceNode, Steps>;
 
-// Left rotation: the right child is lifted into the node's place, then the
-// factors of the two nodes that moved are measured again.
-void Lrotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftRightChild(link));
-}
-
-// Right rotation: the left child is lifted, factors measured the same way.
-void Rrotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftLeftChild(link));
-}
-
-// Double rotations: the left (right) child is rotated first, then the node.
-void LRrotacija(BalanceNode** link) { tk::balance::rotateLeftRight<Steps>(link); }
-void RLrotacija(BalanceNode** link) { tk::balance::rotateRightLeft<Steps>(link); }
+// The form's routines, by this program's names for them:
+// depth of a subtree, measured by walking it;
+constexpr auto& dubina = Avl::depth;
+// left rotation: the right child is lifted into the node's place, then the
+// factors of the two nodes that moved are measured again;
+constexpr auto& Lrotacija = Avl::rotateLeft;
+// right rotation: the left child is lifted, factors measured the same way;
+constexpr auto& Rrotacija = Avl::rotateRight;
+// double rotations: the left (right) child is rotated first, then the node.
+constexpr auto& LRrotacija = Avl::rotateLeftRight;
+constexpr auto& RLrotacija = Avl::rotateRightLeft;
 
 // AVL insertion with the growth report, the rebalancing step inside it; an
 // equal key is not inserted, and neither is one no node could be made for.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::balance::insert<Steps, tk::Equal::Ignored>(link, x, napravi);
+  return Avl::insert<tk::Equal::Ignored>(link, x, napravi);
 }
 
 void razmak(std::int32_t n, char c) { tk::out.repeat(c, n); }

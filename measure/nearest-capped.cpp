@@ -35,60 +35,41 @@ HeightNode* noviCvor(std::int32_t key) {
   return n;
 }
 
-// Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+// Height of a subtree, as stored; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::stored(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-void azuriraj(HeightNode* n);
-std::int32_t balans(const HeightNode* n);
-HeightNode* lRotacija(HeightNode* x);
-HeightNode* dRotacija(HeightNode* x);
-HeightNode* uravnotezi(HeightNode* cvor);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp); the root-returning ones are
-// handed over in their link-rewriting form.
+// This program's own routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_steps.hpp).
 struct Steps {
-  static constexpr auto height = visina;
+  static constexpr auto storedHeight = visina;
   static constexpr auto larger = max;
-  static constexpr auto update = azuriraj;
-  static constexpr auto factor = balans;
-  static constexpr auto rotateLeft = tk::linkRewriting<lRotacija>;
-  static constexpr auto rotateRight = tk::linkRewriting<dRotacija>;
-  static constexpr auto rebalance = tk::linkRewriting<uravnotezi>;
 };
 
-// Brings the stored height of an existing node up to date.
-void azuriraj(HeightNode* n) { tk::height::update<Steps>(n); }
+// The height form over them, whose rebalancing step computes the taller
+// child's factor only when the node's factor calls for a rotation.
+using Avl = tk::height::Tree<HeightNode, Steps>;
 
-// Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::height::factor<Steps>(n); }
-
-// Left rotation: the right child is lifted into x's place and returned, the
-// heights of the two nodes that moved recomputed.
-HeightNode* lRotacija(HeightNode* x) {
-  tk::height::renewHeights<Steps>(tk::liftRightChild(&x));
-  return x;
-}
-
-// Right rotation: the left child is lifted, heights kept the same way.
-HeightNode* dRotacija(HeightNode* x) {
-  tk::height::renewHeights<Steps>(tk::liftLeftChild(&x));
-  return x;
-}
-
-// Rebalancing of one node: its height and factor, and the taller child's
+// The form's routines, by this program's names for them; the root-returning
+// ones hand back the node that heads the subtree afterwards:
+// brings the stored height of an existing node up to date;
+constexpr auto& azuriraj = Avl::update;
+// balance factor: right height minus left height;
+constexpr auto& balans = Avl::factor;
+// left rotation: the right child is lifted into x's place and returned, the
+// heights of the two nodes that moved recomputed;
+constexpr auto& lRotacija = tk::rootReturning<Avl::rotateLeft, HeightNode>;
+// right rotation: the left child is lifted, heights kept the same way;
+constexpr auto& dRotacija = tk::rootReturning<Avl::rotateRight, HeightNode>;
+// rebalancing of one node: its height and factor, and the taller child's
 // factor only when the node's calls for a rotation.
-HeightNode* uravnotezi(HeightNode* cvor) {
-  tk::height::rebalance<Steps>(&cvor);
-  return cvor;
-}
+constexpr auto& uravnotezi = tk::rootReturning<Avl::rebalance, HeightNode, const HeightNode*>;
 
 // Root-returning insertion; every node on the way back to the root is
 // rebalanced, and a measurement already in the tree changes nothing.
 HeightNode* ubaci(HeightNode* koren, std::int32_t key) {
-  tk::height::insert<Steps>(&koren, key, noviCvor);
+  Avl::insert<tk::Equal::Ignored>(&koren, key, noviCvor);
   return koren;
 }
 

@@ -29,56 +29,41 @@ HeightNode* kreirajCvor(std::int32_t key) {
   return n;
 }
 
-// Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+// Height of a subtree, as stored; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::stored(n); }
 
 std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-void azurirajVisinu(HeightNode* n);
-std::int32_t balans(const HeightNode* n);
-void rotirajLevo(HeightNode** veza);
-void rotirajDesno(HeightNode** veza);
-void balansiraj(HeightNode** veza);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp).
+// This program's own routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_steps.hpp).
 struct Steps {
-  static constexpr auto height = visina;
+  static constexpr auto storedHeight = visina;
   static constexpr auto larger = max;
-  static constexpr auto update = azurirajVisinu;
-  static constexpr auto factor = balans;
-  static constexpr auto rotateLeft = rotirajLevo;
-  static constexpr auto rotateRight = rotirajDesno;
-  static constexpr auto rebalance = balansiraj;
 };
 
-// Brings the node's stored height up to date; nothing for an empty link.
-void azurirajVisinu(HeightNode* n) {
-  if (n != nullptr) tk::height::update<Steps>(n);
-}
+// The height form over them, whose rebalancing step computes the factors of
+// the node and of both its children before it decides.
+using Avl = tk::height::Tree<HeightNode, Steps, tk::height::Lean::AllFactorsFirst>;
 
-// Balance factor: right height minus left height.
-std::int32_t balans(const HeightNode* n) { return tk::height::factor<Steps>(n); }
-
-// Left rotation: the right child is lifted into the node's place, then the
-// heights of the two nodes that moved are recomputed.
-void rotirajLevo(HeightNode** veza) { tk::height::renewHeights<Steps>(tk::liftRightChild(veza)); }
-
-// Right rotation: the left child is lifted, heights kept the same way.
-void rotirajDesno(HeightNode** veza) { tk::height::renewHeights<Steps>(tk::liftLeftChild(veza)); }
-
-// Rebalancing of the node in the link: its height, then the factors of the
+// The form's routines, by this program's names for them:
+// brings the node's stored height up to date; nothing for an empty link;
+constexpr auto& azurirajVisinu = Avl::update;
+// balance factor: right height minus left height;
+constexpr auto& balans = Avl::factor;
+// left rotation: the right child is lifted into the node's place, then the
+// heights of the two nodes that moved are recomputed;
+constexpr auto& rotirajLevo = Avl::rotateLeft;
+// right rotation: the left child is lifted, heights kept the same way;
+constexpr auto& rotirajDesno = Avl::rotateRight;
+// rebalancing of the node in the link: its height, then the factors of the
 // node and of both its children, then the rotation they call for; nothing for
 // an empty link.
-void balansiraj(HeightNode** veza) {
-  if (*veza == nullptr) return;
-  tk::height::rebalance<Steps, tk::height::Lean::AllFactorsFirst>(veza);
-}
+constexpr auto& balansiraj = Avl::rebalance;
 
 // Link-rewriting insertion; every node on the way back to the root is
 // rebalanced, and a measurement already in the tree changes nothing.
 void dodajUStablo(HeightNode** koren, std::int32_t key) {
-  tk::height::insert<Steps>(koren, key, kreirajCvor);
+  Avl::insert<tk::Equal::Ignored>(koren, key, kreirajCvor);
 }
 
 // Distance of two measurements, exact.

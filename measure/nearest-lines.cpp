@@ -27,37 +27,28 @@ std::int32_t max(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
 BalanceNode* novi(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
-std::int32_t dubina(const BalanceNode* n);
-void lRotacija(BalanceNode** link);
-void dRotacija(BalanceNode** link);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp).
+// This program's own routine for a step of the insertion, by the toolkit's
+// word for it (toolkit/avl_steps.hpp).
 struct Steps {
-  static constexpr auto height = dubina;
   static constexpr auto larger = max;
-  static constexpr auto rotateLeft = lRotacija;
-  static constexpr auto rotateRight = dRotacija;
 };
 
-// Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::measured::height<Steps>(n); }
+// The measured form over it.
+using Avl = tk::measured::Tree<BalanceNode, Steps>;
 
-// Left rotation: the right child is lifted into the node's place, then the
-// factors of the two nodes that moved are measured again.
-void lRotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftRightChild(link));
-}
-
-// Right rotation: the left child is lifted, factors measured the same way.
-void dRotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftLeftChild(link));
-}
+// The form's routines, by this program's names for them:
+// depth of a subtree, measured by walking it;
+constexpr auto& dubina = Avl::depth;
+// left rotation: the right child is lifted into the node's place, then the
+// factors of the two nodes that moved are measured again;
+constexpr auto& lRotacija = Avl::rotateLeft;
+// right rotation: the left child is lifted, factors measured the same way.
+constexpr auto& dRotacija = Avl::rotateRight;
 
 // AVL insertion with the growth report, the rebalancing step inside it; an
 // equal key would go right.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::balance::insert<Steps, tk::Equal::Right>(link, x, novi);
+  return Avl::insert<tk::Equal::Right>(link, x, novi);
 }
 
 // One descent along x's search path; a key replaces the candidate only when

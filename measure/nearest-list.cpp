@@ -27,37 +27,22 @@ static tk::NodePool<BalanceNode> nodes;
 
 BalanceNode* alociraj(std::int32_t key) { return tk::initLeaf(nodes.allocate(), key); }
 
-std::int32_t dubina(const BalanceNode* n);
-void lrotacija(BalanceNode** link);
-void drotacija(BalanceNode** link);
+// The measured form; the larger of two depths is the toolkit's own.
+using Avl = tk::measured::Tree<BalanceNode>;
 
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp); the larger of two depths is the
-// toolkit's own.
-struct Steps {
-  static constexpr auto height = dubina;
-  static constexpr auto rotateLeft = lrotacija;
-  static constexpr auto rotateRight = drotacija;
-};
-
-// Depth of a subtree, measured by walking it.
-std::int32_t dubina(const BalanceNode* n) { return tk::measured::height<Steps>(n); }
-
-// Left rotation: the right child is lifted into the node's place, then the
-// factors of the two nodes that moved are measured again.
-void lrotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftRightChild(link));
-}
-
-// Right rotation: the left child is lifted, factors measured the same way.
-void drotacija(BalanceNode** link) {
-  tk::measured::remeasureFactors<Steps>(tk::liftLeftChild(link));
-}
+// The form's routines, by this program's names for them:
+// depth of a subtree, measured by walking it;
+constexpr auto& dubina = Avl::depth;
+// left rotation: the right child is lifted into the node's place, then the
+// factors of the two nodes that moved are measured again;
+constexpr auto& lrotacija = Avl::rotateLeft;
+// right rotation: the left child is lifted, factors measured the same way.
+constexpr auto& drotacija = Avl::rotateRight;
 
 // AVL insertion with the growth report, the rebalancing step inside it;
 // an equal key goes left.
 std::int32_t dodaj(BalanceNode** link, std::int32_t x) {
-  return tk::balance::insert<Steps, tk::Equal::Left>(link, x, alociraj);
+  return Avl::insert<tk::Equal::Left>(link, x, alociraj);
 }
 
 // Reads the whole list: each measurement goes into the tree, then the list.

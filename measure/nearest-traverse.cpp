@@ -25,32 +25,22 @@ static tk::NodePool<Cvor> cvorovi;
 // A new leaf with factor 0.
 Cvor* noviCvor(std::int32_t key) { return tk::initLeaf(cvorovi.allocate(), key); }
 
-// Left rotation: the right child is lifted into the node's place, and the
-// factors of the two nodes that moved follow from their old ones by formula.
-void levaRotacija(Cvor** L) { tk::formula::leftRotationFactors(tk::liftRightChild(L)); }
+// The formula form; no step of it is this program's own.
+using Avl = tk::formula::Tree<Cvor>;
 
-// Right rotation: the left child is lifted, factors by the mirrored formula.
-void desnaRotacija(Cvor** L) { tk::formula::rightRotationFactors(tk::liftLeftChild(L)); }
-
-void levaDesna(Cvor** L);
-void desnaLeva(Cvor** L);
-
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp).
-struct Steps {
-  static constexpr auto rotateLeft = levaRotacija;
-  static constexpr auto rotateRight = desnaRotacija;
-  static constexpr auto rotateLeftRight = levaDesna;
-  static constexpr auto rotateRightLeft = desnaLeva;
-};
-
-// Double rotations: the left (right) child is rotated first, then the node.
-void levaDesna(Cvor** L) { tk::balance::rotateLeftRight<Steps>(L); }
-void desnaLeva(Cvor** L) { tk::balance::rotateRightLeft<Steps>(L); }
+// The form's routines, by this program's names for them:
+// left rotation: the right child is lifted into the node's place, and the
+// factors of the two nodes that moved follow from their old ones by formula;
+constexpr auto& levaRotacija = Avl::rotateLeft;
+// right rotation: the left child is lifted, factors by the mirrored formula;
+constexpr auto& desnaRotacija = Avl::rotateRight;
+// double rotations: the left (right) child is rotated first, then the node.
+constexpr auto& levaDesna = Avl::rotateLeftRight;
+constexpr auto& desnaLeva = Avl::rotateRightLeft;
 
 // AVL insertion with the growth report; a key already present changes nothing.
 std::int32_t dodajCvor(Cvor** L, std::int32_t x) {
-  return tk::balance::insert<Steps, tk::Equal::Ignored>(L, x, noviCvor);
+  return Avl::insert<tk::Equal::Ignored>(L, x, noviCvor);
 }
 
 // Exact distance between two measurements.

@@ -38,54 +38,42 @@ std::int32_t poredjenje(const HeightNode* a, const HeightNode* b) {
   return 0;
 }
 
-// Height of a subtree; 0 for an empty link.
-std::int32_t visina(const HeightNode* n) { return tk::height::of(n); }
+// Height of a subtree, as stored; 0 for an empty link.
+std::int32_t visina(const HeightNode* n) { return tk::height::stored(n); }
 
 std::int32_t maks(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 
-std::int32_t balanss(const HeightNode* n);
-HeightNode* levaRotacija(HeightNode* x);
-HeightNode* desnaRotacija(HeightNode* x);
+// Balance factor: left height minus right height; 0 for an empty link.
+std::int32_t balanss(const HeightNode* n) {
+  return n == nullptr ? 0 : visina(n->left) - visina(n->right);
+}
 
-// This program's routines for the steps of the insertion, by the toolkit's
-// words for them (toolkit/avl_records.hpp); the root-returning rotations are
-// handed over in their link-rewriting form. The heights are recomputed, and
-// the rebalancing step taken, by the toolkit's own routines, inside the
-// rotations and the insertion.
+// This program's own routines for the steps of the insertion, by the toolkit's
+// words for them (toolkit/avl_steps.hpp).
 struct Steps {
-  static constexpr auto height = visina;
+  static constexpr auto storedHeight = visina;
   static constexpr auto larger = maks;
   // balanss with the toolkit's sign, right height minus left height.
   static constexpr auto factor = [](const HeightNode* n) { return -balanss(n); };
-  static constexpr auto rotateLeft = tk::linkRewriting<levaRotacija>;
-  static constexpr auto rotateRight = tk::linkRewriting<desnaRotacija>;
   static constexpr auto compare = poredjenje;
 };
 
-// Balance factor: left height minus right height (the toolkit's sign turned
-// around).
-std::int32_t balanss(const HeightNode* n) { return -tk::height::factor<Steps>(n); }
+// The height form over them, whose rebalancing step tells the side of the
+// taller child on which the new key lies by comparing the two.
+using Avl = tk::height::Tree<HeightNode, Steps, tk::height::Lean::NewKeySide>;
 
-// Left rotation (lifts the right child); the two nodes that moved take their
-// heights from their children's.
-HeightNode* levaRotacija(HeightNode* x) {
-  tk::height::renewHeights<Steps>(tk::liftRightChild(&x));
-  return x;
-}
-
-// Right rotation (lifts the left child), heights kept the same way.
-HeightNode* desnaRotacija(HeightNode* x) {
-  tk::height::renewHeights<Steps>(tk::liftLeftChild(&x));
-  return x;
-}
+// The form's rotations, by this program's names for them: the root-returning
+// left rotation (lifts the right child) and right rotation (lifts the left
+// child); the two nodes that moved take their heights from their children's.
+constexpr auto& levaRotacija = tk::rootReturning<Avl::rotateLeft, HeightNode>;
+constexpr auto& desnaRotacija = tk::rootReturning<Avl::rotateRight, HeightNode>;
 
 // Root-returning insertion of a node already made; a key already present
 // leaves it unlinked. Every node on the way back to the root, the one holding
 // an equal key included, is rebalanced by the side of its taller child on
 // which the new key lies.
 HeightNode* dodaj(HeightNode* koren, HeightNode* novi) {
-  tk::height::insert<Steps, tk::height::AtEqualKey::Rebalance, tk::height::Lean::NewKeySide>(
-      &koren, novi->key, novi);
+  Avl::insert<tk::Equal::Ignored>(&koren, novi->key, novi);
   return koren;
 }
 

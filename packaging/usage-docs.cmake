@@ -1,16 +1,17 @@
 # Documents made at build time from the programs' usage texts, the one
 # description of each program (`PROGRAM --help`, see toolkit/cli.hpp):
 #
-#   cmake -DWHAT=man -DPROGRAM=PATH -DNAME=NAME -DOUT=NAME.1 [-DEXAMPLE=FILE] -P usage-docs.cmake
-#       the manual page NAME(1), and NAME.1.gz beside it;
+#   cmake -DWHAT=man -DNAME=NAME -DOUT=NAME.1 [-DEXAMPLE=FILE] -P usage-docs.cmake
+#       the manual page NAME(1) of the program BIN/NAME, and NAME.1.gz beside it;
 #   cmake -DWHAT=overview -DTEMPLATE=FILE -DOUT=tree-suite.7 -P usage-docs.cmake
 #       the overview page from its template, with the programs of each family;
 #   cmake -DWHAT=windows-readme -DTEMPLATE=FILE -DOUT=README-windows.txt -P usage-docs.cmake
 #       the Windows README (CR LF line ends), with the programs of each family.
 #
-# Every call also takes -DBIN=FOLDER (where the programs are), -DVERSION and
-# -DDATE (the release month, for the page footers), and the overview and the
-# README -DSPLIT=NAME,... and -DMEASURE=NAME,... (the two families).
+# Every call also takes -DBIN=FOLDER (where the programs are: each is read as
+# `BIN/NAME --help`), -DVERSION and -DDATE (the release month, for the page
+# footers), and the overview and the README -DSPLIT=NAME,... and
+# -DMEASURE=NAME,... (the two families).
 #
 # A usage text reads: "Usage:" lines (the synopsis), a blank line, the
 # program's own text, a blank line, the footer every program shares. The own
@@ -97,9 +98,14 @@ function(plain out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A line of a usage text as it must stand in a manual page.
+# A line of a usage text as it must stand in a manual page. The signs that
+# make whitespace visible in a report stand as groff's named characters.
 function(roff out line)
   string(REPLACE "${backslash_}" "\\e" line "${line}")
+  string(REPLACE "·" "\\[pc]" line "${line}")
+  string(REPLACE "→" "\\[->]" line "${line}")
+  string(REPLACE "↵" "\\[u21B5]" line "${line}")
+  string(REPLACE "␍" "\\[u240D]" line "${line}")
   plain(line "${line}")
   # A dash that starts a word is an option or a minus sign.
   string(REGEX REPLACE "(^|[ (\"'])--" "\\1\\\\-\\\\-" line "${line}")
@@ -132,6 +138,39 @@ function(write_page file text)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${file}")
   endif()
+endfunction()
+
+# Lists of "  TAG  what it is" lines, each item continued on lines indented
+# further, as tagged paragraphs: the options into `options_out`, and the items
+# after a line "Exit status:" into `status_out`.
+function(tagged_lists options_out status_out)
+  set(options "")
+  set(status "")
+  set(where options)
+  set(tag "")
+  set(text "")
+  foreach(line IN LISTS ARGN ITEMS "")
+    if(NOT tag STREQUAL "" AND NOT line MATCHES "^   +[^ ]")
+      string(STRIP "${text}" text)
+      string(SUBSTRING "${text}" 0 1 first_letter)
+      string(SUBSTRING "${text}" 1 -1 rest)
+      string(TOUPPER "${first_letter}" first_letter)
+      roff(tag "${tag}")
+      roff(text "${first_letter}${rest}")
+      string(APPEND ${where} ".TP\n.B ${tag}\n${text}.\n")
+      set(tag "")
+    endif()
+    if(line MATCHES "^Exit status:$")
+      set(where status)
+    elseif(line MATCHES "^  ([^ ]+( [^ ]+)*)  +(.*)$")
+      set(tag "${CMAKE_MATCH_1}")
+      set(text "${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^   +(.*)$")
+      string(APPEND text " ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${options_out} "${options}" PARENT_SCOPE)
+  set(${status_out} "${status}" PARENT_SCOPE)
 endfunction()
 
 function(man_page)
@@ -184,29 +223,37 @@ function(man_page)
   endforeach()
   # The options line lists "OPTION, OPTION  what it does" items split by "; ":
   # each becomes a tagged paragraph, unless one of them is not of that form.
+  # An "Options:" line with nothing after it starts a list of "  -OPTION  what
+  # it does" lines instead, and may be followed by an "Exit status:" list (see tagged_lists).
+  set(exit_status "")
   if(NOT options STREQUAL "")
     list(POP_FRONT options first)
-    string(REGEX REPLACE "\\.$" "" first "${first}")
-    string(REPLACE "${semicolon_} " ";" items "${first}")
-    set(tagged "")
-    foreach(item IN LISTS items)
-      if(NOT item MATCHES "^(-[^ ]*(, -[^ ]*)*)  +(.*)$")
-        set(tagged "")
-        list(PREPEND options "${first}.")
-        break()
+    if(first STREQUAL "" OR first MATCHES "^  -")
+      tagged_lists(tagged exit_status "${first}" ${options})
+      string(APPEND page ".SH OPTIONS\n${tagged}")
+    else()
+      string(REGEX REPLACE "\\.$" "" first "${first}")
+      string(REPLACE "${semicolon_} " ";" items "${first}")
+      set(tagged "")
+      foreach(item IN LISTS items)
+        if(NOT item MATCHES "^(-[^ ]*(, -[^ ]*)*)  +(.*)$")
+          set(tagged "")
+          list(PREPEND options "${first}.")
+          break()
+        endif()
+        roff(option "${CMAKE_MATCH_1}")
+        string(SUBSTRING "${CMAKE_MATCH_3}" 0 1 first_letter)
+        string(SUBSTRING "${CMAKE_MATCH_3}" 1 -1 what)
+        string(TOUPPER "${first_letter}" first_letter)
+        roff(what "${first_letter}${what}")
+        string(APPEND tagged ".TP\n.B ${option}\n${what}.\n")
+      endforeach()
+      roff_paragraph(text ${options})
+      if(NOT tagged STREQUAL "" AND NOT text STREQUAL "")
+        string(PREPEND text ".PP\n")
       endif()
-      roff(option "${CMAKE_MATCH_1}")
-      string(SUBSTRING "${CMAKE_MATCH_3}" 0 1 first_letter)
-      string(SUBSTRING "${CMAKE_MATCH_3}" 1 -1 what)
-      string(TOUPPER "${first_letter}" first_letter)
-      roff(what "${first_letter}${what}")
-      string(APPEND tagged ".TP\n.B ${option}\n${what}.\n")
-    endforeach()
-    roff_paragraph(text ${options})
-    if(NOT tagged STREQUAL "" AND NOT text STREQUAL "")
-      string(PREPEND text ".PP\n")
+      string(APPEND page ".SH OPTIONS\n${tagged}${text}")
     endif()
-    string(APPEND page ".SH OPTIONS\n${tagged}${text}")
   endif()
 
   string(APPEND page ".SH EXAMPLE\n.RS 4\n.nf\n")
@@ -222,6 +269,9 @@ function(man_page)
                        "with the Debian package:\n.PP\n.RS 4\n.nf\n${command}\n.fi\n.RE\n")
   endif()
 
+  if(NOT exit_status STREQUAL "")
+    string(APPEND page ".SH EXIT STATUS\n${exit_status}")
+  else()
   string(APPEND page ".SH EXIT STATUS\n.TP\n.B 0\n"
                      "The answer has been printed. Input that ends early or holds something "
                      "other than a number is no error: the list ends there.\n"
@@ -230,6 +280,7 @@ function(man_page)
                      "out the program says so on standard output: with its own message where the "
                      "description names one, else with \"Greska pri alociranju memorije\" "
                      "(\"error in allocating memory\").\n")
+  endif()
   string(APPEND page ".SH SEE ALSO\n.BR tree-suite (7)\n")
   write_page(${OUT} "${page}")
 endfunction()

@@ -9,13 +9,17 @@
 // positive one replaces 0 or a larger value, so the result does not depend on
 // the order of the scan. The listing then scans the subtree of every node
 // again, from a value of 0, and prints the nodes whose own scan gives the same
-// value.
+// value. Before the scans the records are laid out in pre-order, the order
+// every count walks them in (toolkit/preorder_layout.hpp): the tree, its
+// nodes and every visit stay as they are, each visit only reaches the next
+// record in memory more often.
 #include <cstdint>
 
 #include "toolkit/bst.hpp"
 #include "toolkit/cli.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/preorder_layout.hpp"
 #include "toolkit/walks.hpp"
 
 struct TreeNode {
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
   tk::start(argc, argv, usage);
   TreeNode* koren = nullptr;
   tk::readCountedList([&](std::int32_t key) { dodaj(&koren, key); });
+  tk::layOutPreOrder<tk::Equal::Right>(&koren);
 
   std::int32_t vrednost = 0;
   _najmanjiBrojCvorova(koren, &vrednost, koren);

@@ -5,8 +5,8 @@
 //
 // Every entry is looked at for every answer. Each shape has a portable
 // version, the plain left-to-right loop, and vector versions that look at
-// four (SSE2) or eight (AVX2) entries per instruction and keep a best per
-// lane, reduced at the end. The answer of each shape does not depend on the
+// four (SSE2, WebAssembly's SIMD128) or eight (AVX2) entries per instruction
+// and keep a best per lane, reduced at the end. The answer of each shape does not depend on the
 // order the entries are looked at in, as long as the reduction keeps what the
 // tie rule decides by: the value (below x before above x) in the first two
 // shapes, the position in the third.
@@ -16,9 +16,13 @@
 // distance itself when a <= x, and 2^32 minus the distance when a > x.
 //
 // The widest level the processor has is taken at run time on x86 (AVX2, then
-// SSE2); elsewhere, and in Windows builds, the portable loop is used. Building
-// with TK_SCAN_MAX_LEVEL defined as 0 (portable) or 1 (SSE2 at most) keeps the
-// scans below that level, to check that every level gives the same answers.
+// SSE2). WebAssembly has no such choice at run time: a module that holds one
+// SIMD128 instruction is refused whole by an engine without them, so SIMD128
+// is taken when the module is built with it (clang's -msimd128, which the
+// WebAssembly build passes). Elsewhere, and in Windows builds, the portable
+// loop is used. Building with TK_SCAN_MAX_LEVEL defined as 0 (portable) or 1
+// (128-bit vectors at most: SSE2, SIMD128) keeps the scans below that level,
+// to check that every level gives the same answers.
 #pragma once
 
 #include <cstddef>
@@ -35,10 +39,23 @@
 #define TK_SCAN_X86 0
 #endif
 
+#if defined(__wasm_simd128__)
+#define TK_SCAN_WASM 1
+#else
+#define TK_SCAN_WASM 0
+#endif
+
 namespace tk {
 namespace scan {
 
-enum class Level { Portable = 0, Sse2 = 1, Avx2 = 2 };
+enum class Level { Portable = 0, Sse2 = 1, Avx2 = 2, Simd128 = 3 };
+
+// Every level, whether or not this processor or build has it.
+inline constexpr Level levels[] = {Level::Portable, Level::Sse2, Level::Avx2, Level::Simd128};
+
+// A level's vector width in the terms of TK_SCAN_MAX_LEVEL: 0 for the
+// portable loop, 1 for 128 bits, 2 for 256 bits.
+constexpr int width(Level level) { return level == Level::Simd128 ? 1 : static_cast<int>(level); }
 
 inline std::int64_t distance(std::int32_t x, std::int32_t a) {
   const std::int64_t d = std::int64_t{x} - a;
@@ -123,11 +140,12 @@ struct Nearest {
   std::size_t at;
 };
 
-#if TK_SCAN_X86
+#if TK_SCAN_X86 || TK_SCAN_WASM
 
 namespace vec {
 
-// Vectors of 32-bit lanes, signed and unsigned: four in SSE2, eight in AVX2.
+// Vectors of 32-bit lanes, signed and unsigned: four in SSE2 and SIMD128,
+// eight in AVX2.
 template <int Lanes> struct Lanes32;
 template <> struct Lanes32<4> {
   typedef std::int32_t S __attribute__((vector_size(16)));
@@ -231,6 +249,9 @@ template <int Lanes>
 
 } // namespace vec
 
+#endif
+
+#if TK_SCAN_X86
 [[gnu::target("avx2")]] inline Sides sidesAvx2(const std::int32_t* list, std::size_t n,
                                                std::int32_t x) {
   return vec::sides<8>(list, n, x);
@@ -247,7 +268,6 @@ template <int Lanes>
                                                     std::int32_t x) {
   return vec::earliest<4>(list, n, x);
 }
-
 #endif
 
 // The widest level that both this processor and this build allow.
@@ -262,6 +282,8 @@ inline Level widest() {
     if (known > TK_SCAN_MAX_LEVEL) known = TK_SCAN_MAX_LEVEL;
   }
   return static_cast<Level>(known);
+#elif TK_SCAN_WASM
+  return TK_SCAN_MAX_LEVEL >= 1 ? Level::Simd128 : Level::Portable;
 #else
   return Level::Portable;
 #endif
@@ -273,20 +295,42 @@ inline bool available(Level level) {
   __builtin_cpu_init();
   if (level == Level::Avx2) return __builtin_cpu_supports("avx2");
   if (level == Level::Sse2) return __builtin_cpu_supports("sse2");
+#elif TK_SCAN_WASM
+  if (level == Level::Simd128) return true;
 #endif
   return level == Level::Portable;
 }
 
+// The vector scans of a level other than the portable one.
 #if TK_SCAN_X86
+#define TK_SCAN_VECTORS 1
 inline Sides sidesAt(Level level, const std::int32_t* list, std::size_t n, std::int32_t x) {
   return level == Level::Avx2 ? sidesAvx2(list, n, x) : sidesSse2(list, n, x);
 }
+inline Nearest earliestAt(Level level, const std::int32_t* list, std::size_t n, std::int32_t x) {
+  return level == Level::Avx2 ? earliestAvx2(list, n, x) : earliestSse2(list, n, x);
+}
+#elif TK_SCAN_WASM
+#define TK_SCAN_VECTORS 1
+// Kept out of line: an engine such as V8 runs a function first as quickly
+// compiled code and takes its optimised code from the next call on, so a scan
+// inlined into the loop over all the answers would run unoptimised to the end.
+[[gnu::noinline]] inline Sides sidesAt(Level, const std::int32_t* list, std::size_t n,
+                                       std::int32_t x) {
+  return vec::sides<4>(list, n, x);
+}
+[[gnu::noinline]] inline Nearest earliestAt(Level, const std::int32_t* list, std::size_t n,
+                                            std::int32_t x) {
+  return vec::earliest<4>(list, n, x);
+}
+#else
+#define TK_SCAN_VECTORS 0
 #endif
 
 // The nearest of the n >= 1 entries to x; of two equally near, the smaller.
 inline std::int32_t nearestLowerOnTie(const std::int32_t* list, std::size_t n, std::int32_t x,
                                       [[maybe_unused]] Level level = widest()) {
-#if TK_SCAN_X86
+#if TK_SCAN_VECTORS
   if (level != Level::Portable) {
     std::uint32_t d;
     return lowerOnTie(sidesAt(level, list, n, x), x, &d);
@@ -300,7 +344,7 @@ inline std::int32_t nearestLowerOnTie(const std::int32_t* list, std::size_t n, s
 inline std::int32_t nearestUnderCap(const std::int32_t* list, std::size_t n, std::int32_t x,
                                     std::uint32_t cap, std::int32_t none,
                                     [[maybe_unused]] Level level = widest()) {
-#if TK_SCAN_X86
+#if TK_SCAN_VECTORS
   if (level != Level::Portable) {
     const Sides s = sidesAt(level, list, n, x);
     if (!s.hasBelow && !s.hasAbove) return none;
@@ -321,13 +365,12 @@ constexpr std::size_t earliestBlock = std::size_t{1} << 30;
 inline std::size_t nearestEarliest(const std::int32_t* list, std::size_t n, std::int32_t x,
                                    [[maybe_unused]] Level level = widest(),
                                    [[maybe_unused]] std::size_t block = earliestBlock) {
-#if TK_SCAN_X86
+#if TK_SCAN_VECTORS
   if (level != Level::Portable) {
     Nearest best{0, 0};
     for (std::size_t start = 0; start < n; start += block) {
       const std::size_t len = n - start < block ? n - start : block;
-      Nearest r = level == Level::Avx2 ? earliestAvx2(list + start, len, x)
-                                       : earliestSse2(list + start, len, x);
+      const Nearest r = earliestAt(level, list + start, len, x);
       if (start == 0 || r.distance < best.distance) best = {r.distance, start + r.at};
     }
     return best.at;

@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { runModule } from './src/wasi.js';
 
 const esbuild = await import('esbuild').catch(() => {
-  console.error('web/build.mjs: esbuild is missing: run `npm ci` in web/ first');
+  console.error('web/build.mjs: esbuild is missing: web/serve --build installs it (npm ci)');
   process.exit(1);
 });
 

@@ -35,7 +35,7 @@ check() { # page, name, the sections it must have...
 for name in "$@"; do
   check "$man/man1/$name.1.gz" "$name" NAME SYNOPSIS DESCRIPTION OPTIONS EXAMPLE "EXIT STATUS" \
     "SEE ALSO"
-  sed -n '/^EXAMPLE$/,/^EXIT STATUS$/p' <<<"$text" | grep -q "| $name" ||
+  sed -n '/^EXAMPLE$/,/^EXIT STATUS$/p' <<<"$text" | grep -Eq "(\| |^ *)$name( |$)" ||
     fail "$name" "the EXAMPLE section does not run $name"
 done
 check "$man/man7/tree-suite.7.gz" tree-suite NAME DESCRIPTION INPUT PROGRAMS "EXIT STATUS" FILES

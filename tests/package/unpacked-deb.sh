@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package of a build, unpacked with dpkg-deb into a temporary root:
-# it holds the programs, the object modules, a manual page for each program
+# it holds the programs and tree-check, the object modules, a manual page for each program
 # and the overview page, and the documentation, and no Windows program; programs
 # run from there answer as those of the build do.
 #   unpacked-deb.sh PACKAGES-DIR BUILD-DIR EXAMPLES-DIR CXX PROGRAM...
@@ -18,7 +18,8 @@ trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "${debs[0]}" "$tmp/root"
 usr=$tmp/root/usr
 
-expected=(lib/tree-suite/nearest-list-obj.o lib/tree-suite/unique-five-obj.o
+expected=(bin/tree-check share/man/man1/tree-check.1.gz
+  lib/tree-suite/nearest-list-obj.o lib/tree-suite/unique-five-obj.o
   share/man/man7/tree-suite.7.gz share/doc/tree-suite/copyright
   share/doc/tree-suite/changelog.gz share/doc/tree-suite/README.md.gz)
 for name in "$@"; do
@@ -50,3 +51,11 @@ for run in "$usr/bin/split-report:split-report" "$usr/bin/nearest-descent:neares
   }
   echo "$program: $(tr '\n' '|' <"$tmp/packaged")"
 done
+
+# tree-check from the unpacked root finds the suite's programs beside it.
+"$usr/bin/tree-check" split-report --runs 5 --jobs 1 -- "$usr/bin/split-report" >"$tmp/check" || {
+  cat "$tmp/check"
+  echo "the packaged tree-check does not find split-report agreeing with itself"
+  exit 1
+}
+echo "$usr/bin/tree-check: $(tail -n 1 "$tmp/check")"

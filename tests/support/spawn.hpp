@@ -23,24 +23,27 @@ struct RunOptions {
   bool keepInputOpen = false;     // do not close standard input after the bytes
   std::uint64_t addressLimit = 0; // RLIMIT_AS in bytes, 0 for none
   double timeoutSeconds = 120;
+  bool captureErrors = false; // collect standard error too (else it is inherited)
 };
 
 struct RunResult {
   std::string output;
-  int status = -1; // exit status, or -1 when the program did not exit normally
-  int signal = 0;  // the signal that ended it, if one did
+  std::string errors; // standard error, when captureErrors was set
+  int status = -1;    // exit status, or -1 when the program did not exit normally
+  int signal = 0;     // the signal that ended it, if one did
   bool timedOut = false;
   double seconds = 0;
 };
 
 // Starts `argv` with its standard input and output on pipes, under an
 // address-space limit when `addressLimit` is not 0, with a standard input that
-// does not block when `nonBlockingInput` is set. Gives the process, or -1 when
-// no pipe or no process could be made (nothing is then left open); `in` and
-// `out` are the parent's ends.
+// does not block when `nonBlockingInput` is set, and with its standard error on
+// a pipe of its own when `err` is given. Gives the process, or -1 when no pipe
+// or no process could be made (nothing is then left open); `in`, `out` and
+// `*err` are the parent's ends.
 inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t addressLimit,
-                            int& in, int& out, bool nonBlockingInput = false) {
-  int toChild[2], fromChild[2];
+                            int& in, int& out, bool nonBlockingInput = false, int* err = nullptr) {
+  int toChild[2], fromChild[2], errFromChild[2] = {-1, -1};
   // The parent's ends are closed on exec, so that a program started later does
   // not hold them open.
   if (pipe2(toChild, O_CLOEXEC) != 0) return -1;
@@ -48,6 +51,12 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
     const int error = errno;
     close(toChild[0]);
     close(toChild[1]);
+    errno = error;
+    return -1;
+  }
+  if (err != nullptr && pipe2(errFromChild, O_CLOEXEC) != 0) {
+    const int error = errno;
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
     errno = error;
     return -1;
   }
@@ -59,17 +68,17 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
   pid_t pid = fork();
   if (pid < 0) {
     const int error = errno;
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    for (int fd :
+         {toChild[0], toChild[1], fromChild[0], fromChild[1], errFromChild[0], errFromChild[1]})
+      if (fd >= 0) close(fd);
     errno = error;
     return -1;
   }
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    close(toChild[0]);
-    close(toChild[1]);
-    close(fromChild[0]);
-    close(fromChild[1]);
+    if (err != nullptr) dup2(errFromChild[1], 2);
+    // Every pipe end is closed on exec; the three duplicates are not.
     if (nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     if (addressLimit != 0) {
       rlimit lim{addressLimit, addressLimit};
@@ -85,14 +94,19 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
   close(fromChild[1]);
   in = toChild[1];
   out = fromChild[0];
+  if (err != nullptr) {
+    close(errFromChild[1]);
+    *err = errFromChild[0];
+  }
   return pid;
 }
 
 inline RunResult runProgram(const RunOptions& opt) {
   RunResult result;
   auto start = std::chrono::steady_clock::now();
-  int in = -1, out = -1;
-  pid_t pid = startWithPipes(opt.argv, opt.addressLimit, in, out);
+  int in = -1, out = -1, err = -1;
+  pid_t pid = startWithPipes(opt.argv, opt.addressLimit, in, out, false,
+                             opt.captureErrors ? &err : nullptr);
   if (pid < 0) {
     result.output = std::string("could not start ") + opt.argv[0] + ": " + std::strerror(errno);
     return result;
@@ -107,6 +121,15 @@ inline RunResult runProgram(const RunOptions& opt) {
     inputOpen = false;
   }
   static char buf[1 << 20]; // as large as the pipe
+  // Reads what one of the program's pipes holds into `into`; false at its end.
+  auto drain = [](int fd, std::string& into) {
+    ssize_t r = read(fd, buf, sizeof buf);
+    if (r > 0) into.append(buf, static_cast<std::size_t>(r));
+    return r != 0;
+  };
+  // The run ends when the program's standard output ends; its standard error
+  // is read to its end too.
+  bool errorsOpen = err >= 0;
   for (;;) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -115,14 +138,17 @@ inline RunResult runProgram(const RunOptions& opt) {
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2];
-    int nfds = 0;
+    pollfd fds[3];
+    nfds_t nfds = 0;
     fds[nfds++] = {out, POLLIN, 0};
+    const nfds_t errorSlot = errorsOpen ? nfds : 0;
+    if (errorsOpen) fds[nfds++] = {err, POLLIN, 0};
+    const nfds_t inputSlot = nfds;
     bool wantWrite = inputOpen && written < opt.input.size();
     if (wantWrite) fds[nfds++] = {in, POLLOUT, 0};
-    int ready = poll(fds, static_cast<nfds_t>(nfds), 100);
+    int ready = poll(fds, nfds, 100);
     if (ready < 0 && errno != EINTR) break;
-    if (wantWrite && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+    if (wantWrite && (fds[inputSlot].revents & (POLLOUT | POLLERR | POLLHUP))) {
       ssize_t w = write(in, opt.input.data() + written, opt.input.size() - written);
       if (w > 0)
         written += static_cast<std::size_t>(w);
@@ -133,16 +159,22 @@ inline RunResult runProgram(const RunOptions& opt) {
         inputOpen = false;
       }
     }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      ssize_t r = read(out, buf, sizeof buf);
-      if (r > 0)
-        result.output.append(buf, static_cast<std::size_t>(r));
-      else if (r == 0)
-        break;
+    if (errorsOpen && (fds[errorSlot].revents & (POLLIN | POLLHUP | POLLERR)))
+      errorsOpen = drain(err, result.errors);
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(out, result.output)) {
+      // Standard output has ended; what standard error still holds follows
+      // within a moment, when the process ends.
+      while (errorsOpen) {
+        pollfd e{err, POLLIN, 0};
+        if (poll(&e, 1, 1000) <= 0) break;
+        errorsOpen = drain(err, result.errors);
+      }
+      break;
     }
   }
   if (inputOpen) close(in);
   close(out);
+  if (err >= 0) close(err);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,8 @@
-// The three AVL forms, in every way the programs wire them
-// (support/avl_wirings.hpp). One table of tests runs over all of them: after every insertion each
-// builds the textbook AVL tree of the reference, with every stored height or factor exact, and its
-// report says whether the tree grew taller. The tests that concern one form only follow.
+// The three AVL forms, as every measurement program wires them, taken from the programs' own
+// sources (support/avl_programs.hpp). One table of tests runs over all of them: after every
+// insertion each builds the textbook AVL tree of the reference, with every stored height or factor
+// exact, its report says whether the tree grew taller, and the program's own insertion routine
+// builds the same tree. The tests that concern one form only follow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,17 +15,29 @@
 #include <vector>
 
 #include "fixtures.hpp"
-#include "support/avl_wirings.hpp"
+#include "support/avl_programs.hpp"
 #include "support/reference_trees.hpp"
 
 namespace {
 
-using namespace wirings;
+// The record layouts of the balance-factor forms.
+struct FactorSecond {
+  std::int32_t key;
+  std::int32_t balance;
+  FactorSecond* left;
+  FactorSecond* right;
+};
+struct FactorLast {
+  std::int32_t key;
+  FactorLast* left;
+  FactorLast* right;
+  std::int32_t balance;
+};
 
 // The stored factor of a node, or the one its stored heights give.
 template <class N> std::int32_t storedFactor(const N* n) {
   if constexpr (tk::HeightRecord<N>)
-    return tk::height::factor(n);
+    return tk::balanceFactor(tk::height::stored(n->left), tk::height::stored(n->right));
   else
     return n->balance;
 }
@@ -49,7 +62,7 @@ template <class N> std::string factors(N* root) {
 }
 
 template <class Wiring> class AvlForms : public ::testing::Test {};
-using Wirings = wirings::All<::testing::Types>;
+using Wirings = programs::All<::testing::Types>;
 TYPED_TEST_SUITE(AvlForms, Wirings);
 
 // Inserts the keys one by one. After every insertion the stored values are
@@ -120,6 +133,23 @@ TYPED_TEST(AvlForms, RandomRunsWithRepeatsBuildTheReferenceTree) {
       k = run % 2 == 0 ? static_cast<std::int32_t>(mixed() % 61) - 30
                        : static_cast<std::int32_t>(mixed());
     ASSERT_TRUE(buildsTheReferenceTree<TypeParam>(keys)) << "seed 20261216, run " << run;
+  }
+}
+
+// The program's own insertion routine, on its own records, builds the tree
+// its wiring builds, with the same stored heights or factors, after every key
+// of a seeded run with many repeats.
+TYPED_TEST(AvlForms, TheProgramsOwnInsertionBuildsTheSameTree) {
+  std::mt19937 rng(26);
+  std::uniform_int_distribution<std::int32_t> draw(-200, 200);
+  TypeParam form;
+  typename TypeParam::Node* own = nullptr;
+  for (int i = 0; i < 1500; ++i) {
+    const std::int32_t key = draw(rng);
+    form.insert(key);
+    TypeParam::template ownInsert<TypeParam>(own, key);
+    ASSERT_EQ(fixture::shape(own) + factors(own), fixture::shape(form.root) + factors(form.root))
+        << "after inserting " << key << " (step " << i + 1 << ")";
   }
 }
 
@@ -194,7 +224,7 @@ TYPED_TEST(AvlForms, AKeyAlreadyPresentChangesNothing) {
   EXPECT_EQ(reference::verify(form.root, storedValuesExact<typename TypeParam::Node>), "");
   EXPECT_EQ(tk::countNodes(form.root), 9);
   // Only the wiring that makes its node first makes one for a repeat.
-  if constexpr (!std::is_same_v<TypeParam, HeightMadeNode>) {
+  if constexpr (!TypeParam::madeBeforehand) {
     EXPECT_EQ(form.nodes.made(), keys.size());
   }
 }
@@ -202,13 +232,13 @@ TYPED_TEST(AvlForms, AKeyAlreadyPresentChangesNothing) {
 // The height form's new-key rule, given a tree leaning two to the left whose
 // left child holds the new node's key, cannot tell the side: the node stays.
 TEST(HeightForm, EqualKeysInTheNewKeyRuleRotateNothing) {
-  using Node = CountedHeightLast;
+  using Node = gaps::HeightNode;
   Node a{1, 0, nullptr, nullptr, 1};
   Node b{2, 0, &a, nullptr, 2};
   Node top{3, 0, &b, nullptr, 3};
   Node twin{2, 0, nullptr, nullptr, 1};
   Node* link = &top;
-  tk::height::rebalance<HeightMadeNode, tk::height::Lean::NewKeySide>(&link, &twin);
+  gaps::Avl::rebalance(&link, &twin);
   EXPECT_EQ(link, &top);
   EXPECT_EQ(fixture::shape(link), "3(2(1,-),-)");
 }
@@ -217,13 +247,11 @@ TEST(HeightForm, EqualKeysInTheNewKeyRuleRotateNothing) {
 // example, 20, turned away, sent right, or sent left.
 template <tk::Equal policy> struct MeasuredTree {
   using Node = FactorSecond;
-  static constexpr auto rotateLeft = tk::measured::rotateLeft<tk::OwnSteps, Node>;
-  static constexpr auto rotateRight = tk::measured::rotateRight<tk::OwnSteps, Node>;
   fixture::Nodes<Node> nodes;
   Node* root = nullptr;
   bool failMaking = false;
   std::int32_t insert(std::int32_t key) {
-    return tk::balance::insert<MeasuredTree, policy>(
+    return tk::measured::Tree<Node>::insert<policy>(
         &root, key, [this](std::int32_t k) { return failMaking ? nullptr : nodes.leaf(k); });
   }
 };
@@ -307,14 +335,10 @@ TEST(MeasuredForm, NoNodeMeansNoChange) {
   EXPECT_EQ(empty.root, nullptr);
 }
 
-struct FailingRotations {
-  static void rotateLeft(FactorLast**) { FAIL(); }
-  static void rotateRight(FactorLast**) { FAIL(); }
-};
-
 TEST(MeasuredForm, RebalancingStepOnAnEmptyLinkReportsNoGrowth) {
   FactorLast* empty = nullptr;
-  EXPECT_EQ(tk::balance::rebalance<FailingRotations>(&empty), 0);
+  EXPECT_EQ(tk::measured::Tree<FactorLast>::rebalance(&empty), 0);
+  EXPECT_EQ(empty, nullptr);
 }
 
 // A random valid AVL tree of the given height, its factors set from the
@@ -356,6 +380,7 @@ void collectLinks(FactorLast** link, std::vector<FactorLast**>& links) {
 // business). The inverse rotation, made on that unbalanced subtree, must then
 // restore every link and factor of the tree.
 TEST(FormulaForm, RotationFormulasGiveExactFactorsOnAnyValidTree) {
+  using Formula = tk::formula::Tree<FactorLast>;
   const unsigned seed = 20261216;
   std::mt19937 rng(seed);
   auto exact = [](FactorLast** link) {
@@ -377,16 +402,16 @@ TEST(FormulaForm, RotationFormulasGiveExactFactorsOnAnyValidTree) {
       const std::int32_t key = (*link)->key;
       if (FactorLast* y = (*link)->right) {
         seen.insert({'L', (*link)->balance, y->balance});
-        tk::formula::rotateLeft(link);
+        Formula::rotateLeft(link);
         ASSERT_EQ(exact(link), "") << "left rotation at " << key << ", tree " << tree;
-        tk::formula::rotateRight(link);
+        Formula::rotateRight(link);
         ASSERT_EQ(factors(root) + fixture::shape(root), before) << "at " << key;
       }
       if (FactorLast* y = (*link)->left) {
         seen.insert({'R', (*link)->balance, y->balance});
-        tk::formula::rotateRight(link);
+        Formula::rotateRight(link);
         ASSERT_EQ(exact(link), "") << "right rotation at " << key << ", tree " << tree;
-        tk::formula::rotateLeft(link);
+        Formula::rotateLeft(link);
         ASSERT_EQ(factors(root) + fixture::shape(root), before) << "at " << key;
       }
     }

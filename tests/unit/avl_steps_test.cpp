@@ -1,98 +1,33 @@
 // The height form's insertion runs the rebalancing step on every node of the
-// path back to the root, also when the key was already there, through each
-// program's own step: nearest-descent's `balansiraj`, nearest-capped's
-// `uravnotezi`, and occurrence-gaps' step inside its insertion. The programs'
-// sources are compiled here, each in a namespace of its own, and each step
-// list is taken as the program writes it, its rebalancing step counted.
+// path back to the root, also when the key was already there, in each program
+// that uses it: nearest-descent, nearest-capped and occurrence-gaps. Each
+// program's tree type is taken from its own source (support/avl_programs.hpp),
+// its climb watched by an observer that counts the nodes the rebalancing step
+// runs on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "fixtures.hpp"
-#include "toolkit/avl_height.hpp"
-#include "toolkit/cli.hpp"
-#include "toolkit/lists.hpp"
-#include "toolkit/memory.hpp"
-#include "toolkit/nearest_scan.hpp"
-
-namespace descent {
-#include "measure/nearest-descent.cpp"
-}
-namespace capped {
-#include "measure/nearest-capped.cpp"
-}
-namespace gaps {
-#include "measure/occurrence-gaps.cpp"
-}
+#include "support/avl_programs.hpp"
 
 namespace {
 
 int rebalanced = 0;
 
-struct DescentCounted : descent::Steps {
-  static void rebalance(descent::HeightNode** link) {
-    ++rebalanced;
-    descent::balansiraj(link);
-  }
-};
-struct CappedCounted : capped::Steps {
-  static void rebalance(capped::HeightNode** link) {
-    ++rebalanced;
-    *link = capped::uravnotezi(*link);
-  }
-};
-struct GapsCounted : gaps::Steps {
-  static inline const gaps::HeightNode* added = nullptr;
-  static void rebalance(gaps::HeightNode** link) {
-    ++rebalanced;
-    tk::height::rebalance<gaps::Steps, tk::height::Lean::NewKeySide>(link, added);
-  }
+// Counts the nodes the climb reaches, on each of which it runs the
+// rebalancing step.
+struct CountingSteps : tk::avl::Unobserved {
+  template <class N> static void climbing(N**) { ++rebalanced; }
 };
 
-// One program: its insertion routine on one tree, the same insertion with the
-// rebalancing step counted on another. Gives the count for one key.
-struct Descent {
-  static constexpr bool equalKeyRebalanced = false;
-  descent::HeightNode* own = nullptr;
-  descent::HeightNode* counted = nullptr;
-  int insert(std::int32_t key) {
-    descent::dodajUStablo(&own, key);
-    rebalanced = 0;
-    tk::height::insert<DescentCounted>(&counted, key, descent::kreirajCvor);
-    return rebalanced;
-  }
-};
-struct Capped {
-  static constexpr bool equalKeyRebalanced = false;
-  capped::HeightNode* own = nullptr;
-  capped::HeightNode* counted = nullptr;
-  int insert(std::int32_t key) {
-    own = capped::ubaci(own, key);
-    rebalanced = 0;
-    tk::height::insert<CappedCounted>(&counted, key, capped::noviCvor);
-    return rebalanced;
-  }
-};
-struct Gaps {
-  static constexpr bool equalKeyRebalanced = true;
-  gaps::HeightNode* own = nullptr;
-  gaps::HeightNode* counted = nullptr;
-  int insert(std::int32_t key) {
-    own = gaps::dodaj(own, gaps::noviCvor(key));
-    rebalanced = 0;
-    gaps::HeightNode* made = gaps::noviCvor(key);
-    GapsCounted::added = made;
-    tk::height::insert<GapsCounted, tk::height::AtEqualKey::Rebalance>(&counted, key, made);
-    return rebalanced;
-  }
-};
-
+// Whether the node that holds a repeated key runs the step too: only where the
+// program makes the node before the insertion.
 template <class Program> class RebalancingSteps : public ::testing::Test {};
-using Programs = ::testing::Types<Descent, Capped, Gaps>;
+using Programs =
+    ::testing::Types<programs::NearestDescent, programs::NearestCapped, programs::OccurrenceGaps>;
 TYPED_TEST_SUITE(RebalancingSteps, Programs);
 
 // Inserts the keys one by one; each insertion must rebalance every node above
@@ -101,19 +36,22 @@ TYPED_TEST_SUITE(RebalancingSteps, Programs);
 // Gives the total count.
 template <class Program> int everyNodeAboveIsRebalanced(const std::vector<std::int32_t>& keys) {
   Program p;
+  typename Program::Node* own = nullptr;
   int total = 0;
   for (std::int32_t key : keys) {
     int above = 0;
     bool found = false;
-    for (auto* n = p.counted; n != nullptr && !found; ++above) {
+    for (auto* n = p.root; n != nullptr && !found; ++above) {
       found = n->key == key;
       n = key < n->key ? n->left : n->right;
     }
-    const int expected = found && !Program::equalKeyRebalanced ? above - 1 : above;
-    const int steps = p.insert(key);
-    EXPECT_EQ(steps, expected) << "key " << key << (found ? " (repeated)" : " (new)");
-    EXPECT_EQ(fixture::shape(p.counted), fixture::shape(p.own)) << "after key " << key;
-    total += steps;
+    const int expected = found && !Program::madeBeforehand ? above - 1 : above;
+    rebalanced = 0;
+    p.template insert<CountingSteps>(key);
+    Program::template ownInsert<Program>(own, key);
+    EXPECT_EQ(rebalanced, expected) << "key " << key << (found ? " (repeated)" : " (new)");
+    EXPECT_EQ(fixture::shape(p.root), fixture::shape(own)) << "after key " << key;
+    total += rebalanced;
   }
   return total;
 }
@@ -122,7 +60,7 @@ TYPED_TEST(RebalancingSteps, OnEveryNodeAboveTheKeyNewOrRepeated) {
   const int total = everyNodeAboveIsRebalanced<TypeParam>(
       {10, 20, 30, 25, 28, 5, 4, 35, 32, 20, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   // The four repeats (20, 20, 4, 5) each add their own node in occurrence-gaps.
-  EXPECT_EQ(total, TypeParam::equalKeyRebalanced ? 56 : 52);
+  EXPECT_EQ(total, TypeParam::madeBeforehand ? 56 : 52);
 
   std::mt19937 rng(19);
   std::uniform_int_distribution<std::int32_t> draw(-150, 150);

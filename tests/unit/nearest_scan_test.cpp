@@ -1,7 +1,8 @@
 // The nearest-entry scans at every level this processor has (the portable
-// loop, SSE2, AVX2) against each other and against a brute-force answer:
-// random lists, lists of extremes whose distances reach 2^32 - 1, lists full
-// of ties, and every length around the multiples of the vector widths.
+// loop, SSE2, AVX2; in the WebAssembly build, SIMD128) against each other and
+// against a brute-force answer: random lists, lists of extremes whose
+// distances reach 2^32 - 1, lists full of ties, and every length around the
+// multiples of the vector widths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ std::size_t bestByPosition(const List& list, std::size_t n, std::int32_t x) {
 
 std::vector<Level> levels() {
   std::vector<Level> all;
-  for (Level l : {Level::Portable, Level::Sse2, Level::Avx2})
+  for (Level l : tk::scan::levels)
     if (tk::scan::available(l)) all.push_back(l);
   return all;
 }
@@ -99,13 +100,20 @@ List randomList(std::mt19937& rng, std::size_t size, std::int64_t lo, std::int64
 
 // The programs take the widest level the processor has, held to the build's
 // cap (TK_SCAN_MAX_LEVEL); these tests weigh every level the processor has,
-// which on x86-64 always includes SSE2, whatever the cap.
+// which on x86-64 always includes SSE2, whatever the cap, and in the
+// WebAssembly build SIMD128.
 TEST(NearestScan, ProgramsTakeTheWidestLevelTheBuildAllows) {
-  int processor = 0;
-  for (Level level : levels()) processor = std::max(processor, static_cast<int>(level));
-  EXPECT_EQ(static_cast<int>(tk::scan::widest()), std::min(processor, TK_SCAN_MAX_LEVEL));
+  Level allowed = Level::Portable;
+  for (Level level : levels())
+    if (tk::scan::width(level) <= TK_SCAN_MAX_LEVEL &&
+        tk::scan::width(level) > tk::scan::width(allowed))
+      allowed = level;
+  EXPECT_EQ(static_cast<int>(tk::scan::widest()), static_cast<int>(allowed));
 #if TK_SCAN_X86 && defined(__x86_64__)
-  EXPECT_GE(processor, static_cast<int>(Level::Sse2)) << "the vector scans would go untested";
+  EXPECT_TRUE(tk::scan::available(Level::Sse2)) << "the vector scans would go untested";
+#endif
+#if defined(__wasm__)
+  EXPECT_TRUE(tk::scan::available(Level::Simd128)) << "the module is built without SIMD128";
 #endif
 }
 

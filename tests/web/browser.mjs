@@ -1,87 +1,49 @@
 // The page in a real browser (Debian's Chromium, headless, driven by
-// playwright-core): served by web/serve.mjs, it runs split-report,
+// playwright-core): served by web/serve.mjs, it runs tree-fill, split-report,
 // nearest-descent and avl-show as a person would (choose, type, click); each
 // answer must be the native program's, byte for byte, with its exit status,
-// and avl-show's picture must hold one node per distinct key, where the AVL
-// tree puts it. Then 10^5 random numbers through split-report and
-// nearest-descent (timed against the native programs), the page opened
-// straight from disk, and no request anywhere but to the server.
+// the Runs table must tell what the input held, and avl-show's picture must
+// hold one node per distinct key, where the AVL tree puts it. Then 10^5
+// random numbers through split-report and nearest-descent (timed against the
+// native programs) and 10^6 through nearest-descent, filled in off the main
+// thread; a long run whose earlier output stays marked as such, also after
+// Stop; what each program reads, named above the box; Load a file by keyboard
+// alone; files loaded run as their own bytes, whatever the box shows; a 390
+// px screen that nothing is wider than; the page opened straight from disk;
+// and no request anywhere but to the server, whose content security policy
+// must refuse a script the page did not bring.
 //
 //   node browser.mjs PAGE-FILE NATIVE-BIN SCREENSHOT
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-import { check, report } from './checking.mjs';
+import { pathToFileURL } from 'node:url';
+import { avlTrees } from './avl-reference.mjs';
+import { check, report, startServer, web } from './checks.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.join(here, '..', '..', 'web');
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin, screenshot] = process.argv.slice(2);
 
 function native(program, input) {
   const started = performance.now();
   const run = spawnSync(path.join(nativeBin, program), { input, maxBuffer: 1 << 30 });
-  return { output: run.stdout.toString('latin1'), status: run.status, ms: performance.now() - started };
+  return {
+    bytes: run.stdout,
+    output: run.stdout.toString('latin1'),
+    status: run.status,
+    ms: performance.now() - started,
+  };
 }
 
-// The depth of every key in the AVL tree of `values` (repeats ignored), built
-// by the textbook insertion.
+// The depth of every key in the AVL tree of `values` (repeats ignored).
 function avlDepths(values) {
-  const height = (n) => (n ? n.height : 0);
-  const fix = (n) => ((n.height = 1 + Math.max(height(n.left), height(n.right))), n);
-  const liftLeft = (n) => {
-    const l = n.left;
-    n.left = l.right;
-    l.right = fix(n);
-    return fix(l);
-  };
-  const liftRight = (n) => {
-    const r = n.right;
-    n.right = r.left;
-    r.left = fix(n);
-    return fix(r);
-  };
-  const insert = (n, key) => {
-    if (!n) return { key, left: null, right: null, height: 1 };
-    if (key === n.key) return n;
-    if (key < n.key) n.left = insert(n.left, key);
-    else n.right = insert(n.right, key);
-    fix(n);
-    const balance = height(n.right) - height(n.left);
-    if (balance > 1) {
-      if (height(n.right.left) > height(n.right.right)) n.right = liftLeft(n.right);
-      return liftRight(n);
-    }
-    if (balance < -1) {
-      if (height(n.left.right) > height(n.left.left)) n.left = liftRight(n.left);
-      return liftLeft(n);
-    }
-    return n;
-  };
-  let root = null;
-  for (const v of values) root = insert(root, v);
-  const depths = new Map();
-  const walk = (n, d) => {
-    if (!n) return;
-    depths.set(n.key, d);
-    walk(n.left, d + 1);
-    walk(n.right, d + 1);
-  };
-  walk(root, 0);
-  return depths;
+  const last = avlTrees(values).at(-1) ?? [];
+  return new Map(last.map(({ text }) => text.split('@').map(Number)));
 }
 
-const server = spawn(process.execPath, [path.join(web, 'serve.mjs'), pageFile, '0'], {
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const address = await new Promise((resolve, reject) => {
-  server.stdout.setEncoding('utf8');
-  server.stdout.once('data', (line) => resolve(line.match(/http:\/\/\S+/)[0]));
-  server.once('exit', () => reject(new Error('the server ended')));
-});
+const { server, address } = await startServer(pageFile);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
 const browser = await chromium.launchPersistentContext(profile, {
   executablePath: '/usr/bin/chromium',
@@ -98,6 +60,7 @@ const browser = await chromium.launchPersistentContext(profile, {
   ],
 });
 const elsewhere = [];
+const refusals = [];
 await browser.route('**/*', (route) => {
   const url = route.request().url();
   if (
@@ -114,16 +77,52 @@ await browser.route('**/*', (route) => {
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => check('the page runs without errors', false, error.message));
+  page.on('console', (message) => {
+    if (message.text().includes('Content Security Policy')) refusals.push(message.text());
+  });
+  // File choosers are caught from the start: asked for only when one is
+  // awaited, the catching may come too late for it.
+  let chooserOpened = () => {};
+  page.on('filechooser', (chooser) => chooserOpened(chooser));
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
   const answered = async (before) => {
     await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, before, {
-      timeout: 60000,
+      timeout: 120000,
     });
     return {
       output: await page.locator('#output').textContent(),
       status: await page.locator('#status').textContent(),
       time: await page.locator('#time').textContent(),
     };
+  };
+  // The bytes a link of the page saves.
+  const download = async (link) => {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
+    return fs.readFileSync(await file.path());
+  };
+  // The output, as saved with the page's link.
+  const saved = async () => ((await page.locator('#save').isHidden()) ? Buffer.alloc(0) : download('#save'));
+  // Numbers filled in by the page, and the input a run reads: the box, or
+  // when the box cannot hold it, the bytes the page saves.
+  const askFill = async (count, kind) => {
+    await page.fill('#fill-count', String(count));
+    await page.selectOption('#fill-kind', kind);
+    await page.click('#fill');
+  };
+  const filledIn = () =>
+    page.waitForFunction(
+      () => /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+      null,
+      { timeout: 120000 },
+    );
+  const input = async () => {
+    await filledIn();
+    if (await page.locator('#save-input').isVisible()) return download('#save-input');
+    return Buffer.from(await page.locator('#input').inputValue());
+  };
+  const fill = async (count, kind) => {
+    await askFill(count, kind);
+    return input();
   };
 
   // Loading the page runs split-report's example.
@@ -137,12 +136,14 @@ try {
     first.output,
   );
 
+  // Typed inputs, and what the Runs table says they hold.
   const typed = {
-    'split-report': '9\n50 30 70 20 40 60 80 10 90\n',
-    'nearest-descent': '100 50 75 -20 60 60 0 5\n',
-    'avl-show': '50 20 80 10 30 70 90 25 27 20 95 0\n',
+    'tree-fill': ['ff 3 x 0\n', '2 numbers, then text'],
+    'split-report': ['9\n50 30 70 20 40 60 80 10 90\n', 'N = 9, then 9 numbers'],
+    'nearest-descent': ['100 50 75 -20 60 60 0 5\n', '8 numbers'],
+    'avl-show': ['50 20 80 10 30 70 90 25 27 20 95 0\n', '12 numbers'],
   };
-  for (const [program, input] of Object.entries(typed)) {
+  for (const [program, [input, holds]] of Object.entries(typed)) {
     let before = await runs();
     await page.selectOption('#program', program);
     await answered(before); // choosing a program runs its example
@@ -163,6 +164,8 @@ try {
       got.status,
     );
     check(`${program}: the run time is shown`, /^run time [0-9.]+ m?s$/.test(got.time), got.time);
+    const row = await page.locator('#history tbody tr').first().locator('td').nth(1).textContent();
+    check(`${program}: the Runs table tells what the input holds`, row.startsWith(`${holds}: `), row);
   }
 
   // avl-show's picture: one node per distinct key; keys ascending from left
@@ -173,7 +176,7 @@ try {
       return { key: Number(g.dataset.key), x: box.x + box.width / 2, y: box.y + box.height / 2 };
     }),
   );
-  const values = typed['avl-show'].trim().split(/\s+/).map(Number).slice(0, -1);
+  const values = typed['avl-show'][0].trim().split(/\s+/).map(Number).slice(0, -1);
   const depths = avlDepths(values);
   check(
     'avl-show: one node per distinct key',
@@ -202,23 +205,235 @@ try {
     let before = await runs();
     await page.selectOption('#program', program);
     await answered(before);
-    await page.fill('#fill-count', '100000');
-    await page.click('#fill');
-    const input = await page.locator('#input').inputValue();
+    const input = await fill(100000, 'random');
     before = await runs();
     await page.click('#run');
     const got = await answered(before);
-    const saved = await page.evaluate(async () => (await fetch(document.getElementById('save').href)).text());
     const expected = native(program, input);
     check(
       `${program} on 10^5 numbers: the native program's output`,
-      saved === expected.output && got.status === 'exit status 0',
+      (await saved()).equals(expected.bytes) && got.status === 'exit status 0',
     );
     console.log(
       `${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms`,
     );
   }
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
+
+  // 10^6 numbers, written out off the main thread: the run reads them all.
+  // The longest main-thread task meanwhile is a figure, not a check (taken
+  // once the page has settled).
+  await page.waitForTimeout(1000);
+  await page.evaluate(() => {
+    window.longest = { task: 0, frame: 0 };
+    const observe = (type, key) =>
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.longest[key] = Math.max(window.longest[key], e.duration);
+      }).observe({ type });
+    observe('longtask', 'task');
+    observe('long-animation-frame', 'frame');
+  });
+  await askFill(1000000, 'random');
+  await filledIn();
+  const longest = await page.evaluate(() => window.longest);
+  const million = await input();
+  const words = million.toString('latin1').trim().split(/\s+/);
+  check(
+    'nearest-descent: 10^6 random numbers filled in, then 0',
+    words.length === 1000001 &&
+      words.at(-1) === '0' &&
+      words.slice(0, -1).every((w) => /^-?[1-9][0-9]*$/.test(w)),
+  );
+  let before = await runs();
+  await page.click('#run');
+  const millionRun = await answered(before);
+  check(
+    "nearest-descent on 10^6 numbers: the native program's output",
+    (await saved()).equals(native('nearest-descent', million).bytes) && millionRun.status === 'exit status 0',
+  );
+  console.log(
+    `filling in 10^6 numbers: longest main-thread task ${longest.task.toFixed(0)} ms, ` +
+      `longest frame ${longest.frame.toFixed(0)} ms`,
+  );
+
+  // Run at once after Fill in: the run waits for the numbers.
+  before = await runs();
+  await page.selectOption('#program', 'split-report');
+  await answered(before);
+  before = await runs();
+  await askFill(100000, 'random');
+  await page.click('#run');
+  const atOnce = await answered(before);
+  const filled = await input();
+  check(
+    'Run at once after Fill in: the numbers filled in are run',
+    filled.toString('latin1').startsWith('100000\n') &&
+      atOnce.output === native('split-report', filled).output,
+    atOnce.output,
+  );
+
+  // A long run: the output shown stays, marked as the earlier run's, while
+  // the run goes on and after it is stopped; the next answer replaces it.
+  before = await runs();
+  await page.selectOption('#program', 'split-solve');
+  const earlier = (await answered(before)).output;
+  await fill(100000, 'ascending');
+  await page.click('#run');
+  for (const when of ['while a run goes on', 'after Stop']) {
+    if (when === 'after Stop') await page.click('#stop');
+    const note = await page.locator('#earlier');
+    check(
+      `${when}: the output shown is marked as the earlier run's, and saves as it`,
+      (await note.isVisible()) &&
+        (await note.textContent()).includes('the earlier run, of split-solve') &&
+        (await page.locator('#output').textContent()) === earlier &&
+        (await page.locator('#save').textContent()) === 'Save the earlier output' &&
+        (await saved()).toString('latin1') === earlier,
+      await note.textContent(),
+    );
+  }
+  check('Stop: the status says so', (await page.locator('#status').textContent()) === 'stopped');
+  await page.click('#example');
+  before = await runs();
+  await page.click('#run');
+  await answered(before);
+  check('the next answer is not marked', await page.locator('#earlier').isHidden());
+
+  // What each program reads, said above the box in its own words; the
+  // families' names claim nothing some of their programs do not do.
+  for (const [program, says] of [
+    ['split-report', 'Reads a count N, then N keys'],
+    ['tree-fill', 'the first one in hexadecimal'],
+    ['tree-show-short', 'then only N - 1 keys'],
+    ['occurrence-gaps', 'a first measurement, whatever its value'],
+  ]) {
+    before = await runs();
+    await page.selectOption('#program', program);
+    await answered(before);
+    const reads = await page.locator('#reads').textContent();
+    check(`${program}: what it reads is said`, reads.includes(says), reads);
+  }
+  const families = await page.$$eval('#program optgroup', (groups) => groups.map((g) => g.label));
+  check(
+    'the families claim no input shape or tree',
+    families.length === 2 && !families.some((f) => /N keys|first 0|AVL|unbalanced/.test(f)),
+    families.join(' / '),
+  );
+
+  // Load a file by keyboard alone: Tab from the box reaches the button,
+  // Enter opens the file chooser.
+  await page.locator('#input').focus();
+  let focused = '';
+  for (let i = 0; i < 10 && focused !== 'load'; ++i) {
+    await page.keyboard.press('Tab');
+    focused = await page.evaluate(() => document.activeElement.id);
+  }
+  check('Tab reaches Load a file', focused === 'load', focused);
+  const opened = new Promise((resolve) => (chooserOpened = resolve));
+  await page.keyboard.press('Enter');
+  const chooser = await Promise.race([opened, new Promise((resolve) => setTimeout(resolve, 30000).unref())]);
+  check('Enter on Load a file opens the file chooser', chooser !== undefined);
+  if (chooser) {
+    await chooser.setFiles({ name: 'keys.txt', mimeType: 'text/plain', buffer: Buffer.from('3\n2 1 3\n') });
+    await page.waitForFunction(() => document.getElementById('input').value === '3\n2 1 3\n');
+  }
+
+  // Files loaded as they are: a run reads the file's bytes, whatever the box
+  // can show of them, and the page says when the box is not the input.
+  const keys = '7 4 2 6 1 3 5 7';
+  const files = [
+    ['split-report', 'bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(keys)]), true],
+    [
+      'split-report',
+      'utf16.txt',
+      Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(`${keys}\n`, 'utf16le')]),
+      true,
+    ],
+    ['split-report', 'nul.txt', Buffer.from('7 4 2 6\0 1 3 5 7\n'), false],
+    ['avl-show', 'nul.txt', Buffer.from('50 20\0 80 10 0\n'), false],
+    ['split-report', 'invalid.txt', Buffer.from([...Buffer.from('7 4 2 6 1 3 5 '), 0xff, 0x37, 0x0a]), true],
+    [
+      'nearest-descent',
+      'invalid.txt',
+      Buffer.from([...Buffer.from('100 50 '), 0xc3, 0x28, 0x20, 0x37, 0x35, 0x20, 0x30]),
+      true,
+    ],
+    ['split-report', 'crlf.txt', Buffer.from('3\r\n2 1 3\r\n'), true],
+    ['split-report', 'plain.txt', Buffer.from('3\n2 1 3\n'), false],
+  ];
+  const load = async (program, name, bytes) => {
+    const before = await runs();
+    await page.selectOption('#program', program);
+    await answered(before);
+    // The size shown is the file's once it is read.
+    await page.evaluate(() => (document.getElementById('input-size').textContent = ''));
+    await page.setInputFiles('#file', { name, mimeType: 'text/plain', buffer: bytes });
+    await page.waitForFunction(
+      () => /^[0-9,]+ bytes$/.test(document.getElementById('input-size').textContent),
+      null,
+      { timeout: 120000 },
+    );
+  };
+  for (const [program, name, bytes, inexact] of files) {
+    await load(program, name, bytes);
+    const note = page.locator('#input-note');
+    check(
+      `${program} on ${name}: the page says whether the box shows the input exactly`,
+      (await note.isVisible()) === inexact,
+      await note.textContent(),
+    );
+    const before = await runs();
+    await page.click('#run');
+    const got = await answered(before);
+    const expected = native(program, bytes);
+    const output = await saved();
+    check(
+      `${program} on ${name}: the native program's output, byte for byte`,
+      output.equals(expected.bytes) && got.status === `exit status ${expected.status}`,
+      `${JSON.stringify(output.toString('latin1'))}, ${got.status} instead of ${JSON.stringify(expected.output)}, status ${expected.status}`,
+    );
+  }
+  // Editing the box runs its text again.
+  await load('split-report', 'bom.txt', files[0][2]);
+  await page.locator('#input').press('End');
+  await page.locator('#input').press('Space');
+  check('an edit clears the note', await page.locator('#input-note').isHidden());
+  before = await runs();
+  await page.click('#run');
+  const edited = await answered(before);
+  check('an edit runs the text', edited.output === native('split-report', `${keys} `).output, edited.output);
+
+  check('the page itself runs with nothing refused', refusals.length === 0, refusals.join(' '));
+  // A script the page did not bring does not run.
+  const injected = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (e) =>
+          resolve(`refused: ${e.violatedDirective}`),
+        );
+        const script = document.createElement('script');
+        script.textContent = 'document.body.dataset.injected = "ran"';
+        document.body.append(script);
+        setTimeout(() => resolve(document.body.dataset.injected ?? 'neither ran nor refused'), 5000);
+      }),
+  );
+  check('a script the page did not bring is refused', injected.startsWith('refused'), injected);
+
+  // On a phone 390 px wide nothing is wider than the screen: the Runs table
+  // with long outputs and a drawn tree included.
+  const phone = await browser.newPage();
+  await phone.setViewportSize({ width: 390, height: 844 });
+  await phone.goto(address);
+  await phone.waitForFunction(() => document.body.dataset.runs === '1', null, { timeout: 60000 });
+  for (const [i, program] of ['avl-show', 'tree-show', 'nearest-lines'].entries()) {
+    await phone.selectOption('#program', program);
+    await phone.waitForFunction((n) => Number(document.body.dataset.runs) > n, i + 1, { timeout: 60000 });
+  }
+  const [wide, screen] = await phone.evaluate(() => [
+    document.documentElement.scrollWidth,
+    document.documentElement.clientWidth,
+  ]);
+  check('390 px wide: nothing is wider than the screen', wide <= screen, `${wide} px on ${screen}`);
 
   // The same file, opened from disk.
   const fromDisk = await browser.newPage();
@@ -227,6 +442,20 @@ try {
   check(
     'opened from disk, the page answers',
     (await fromDisk.locator('#output').textContent()) === '3\n4 \n',
+  );
+
+  // A browser whose WebAssembly has no SIMD128, which a probe that finds no
+  // module valid stands for: the page says so and runs nothing.
+  const noSimd = await browser.newPage();
+  await noSimd.addInitScript(() => {
+    WebAssembly.validate = () => false;
+  });
+  await noSimd.goto(address);
+  const refusal = await noSimd.locator('#status').textContent();
+  check(
+    'without SIMD128 the page says so and runs nothing',
+    refusal.includes('SIMD128') && (await noSimd.locator('#run').isDisabled()),
+    refusal,
   );
   check('no request leaves for anywhere but the server', elsewhere.length === 0, elsewhere.join(' '));
 } finally {

@@ -4,7 +4,8 @@
 // (every key at its depth, in key order), and the answer marked on it must be
 // the answer the program printed, read here on its own; a worked input is
 // stepped through with the controls, by mouse and by keyboard, checking the
-// tree after every insertion; an accessibility checker finds nothing serious.
+// tree after every insertion, and one of each AVL form also every stored
+// height or balance factor; an accessibility checker finds nothing serious.
 // Prints the trace's cost and the time to draw a tree of 2,000 nodes
 // (figures, not checks).
 //
@@ -13,11 +14,10 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-import { check, report } from './checking.mjs';
+import { pathToFileURL } from 'node:url';
+import { avlTrees } from './avl-reference.mjs';
+import { check, report, web } from './checks.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const web = path.join(here, '..', '..', 'web');
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile] = process.argv.slice(2);
 
@@ -256,6 +256,78 @@ try {
   const paused = await step();
   await page.waitForTimeout(1000);
   check('Play steps forward and stops when pressed again', (await step()) === paused && Number(paused) >= 3);
+
+  // A worked input of each AVL form, step by step: after every insertion the
+  // program's tree, and every node's stored height or factor, must be the
+  // reference AVL tree's; the input makes single and double rotations both
+  // ways.
+  const avlWorked = [50, 20, 80, 10, 30, 70, 90, 25, 27, 20, 95, 97, 60, 65, 5, 1, 3, 2, 85, 83];
+  const references = avlTrees(avlWorked);
+  const rotations = new Set();
+  for (const [program, stores] of [
+    ['nearest-descent', 'height'],
+    ['avl-show', 'factor'],
+    ['avl-inorder', 'factor'],
+  ]) {
+    await runOn(program, `${avlWorked.join(' ')} 0\n`);
+    await page.getByRole('button', { name: 'First step' }).click();
+    for (let k = 1; k <= avlWorked.length; ++k) {
+      if (k > 1) await page.getByRole('button', { name: 'Next step' }).click();
+      const shown = await page.$$eval('#step-after g.node', (gs) =>
+        gs
+          .map((g) => ({ x: g.transform.baseVal[0].matrix.e, text: `${g.dataset.key}@${g.dataset.depth}`, stored: g.dataset.stored }))
+          .sort((a, b) => a.x - b.x),
+      );
+      const expected = references[k - 1];
+      check(
+        `${program}, insertion ${k}: the tree`,
+        shown.map((n) => n.text).join(' ') === expected.map((n) => n.text).join(' '),
+        shown.map((n) => n.text).join(' '),
+      );
+      check(
+        `${program}, insertion ${k}: every stored ${stores}`,
+        shown.map((n) => n.stored).join(' ') === expected.map((n) => n[stores]).join(' '),
+        shown.map((n) => n.stored).join(' '),
+      );
+      const told = await page.locator('#step-text').textContent();
+      for (const kind of told.match(/(left|right) rotation/g) ?? []) rotations.add(kind);
+      if (/rotation/.test(told))
+        check(
+          `${program}, insertion ${k}: the tree before the rotation is shown`,
+          !(await page.locator('#step-before').isHidden()),
+        );
+    }
+  }
+  check('the worked input rotates both ways', rotations.size === 2, [...rotations].join());
+
+  // Every AVL program on random distinct measurements: the last step shows
+  // the reference AVL tree, and the answer marked is the one printed.
+  const lastOf = (list) => list[list.length - 1];
+  const measure = {
+    'avl-inorder': (out) => numbers(out),
+    'unique-five': (out) => numbers(out),
+    'nearest-descent': (out) => [lastOf(numbers(out))],
+    'nearest-lines': (out) => [lastOf(numbers(out))],
+    'nearest-traverse': (out) => [lastOf(numbers(out))],
+    'nearest-capped': (out) => [lastOf(numbers(out))].filter((a) => a !== -1),
+    'nearest-list': (out) => [lastOf(numbers(out))],
+    'occurrence-gaps': (out, keys) => [Math.min(...keys)],
+    'avl-show-extremes': (out) => [lastOf(numbers(afterDrawing(out)))],
+    'avl-show': null,
+    'avl-silent': null,
+  };
+  for (const [program, answer] of Object.entries(measure)) {
+    for (const n of [2, 9, 40]) {
+      const keys = [...new Set(someKeys(3 * n, 20000).filter((k) => k !== 0))].slice(0, n);
+      const output = await runOn(program, `${keys.join(' ')} 0\n`);
+      const what = `${program} on ${JSON.stringify(keys.join(' '))}`;
+      check(`${what}: the last step shows the AVL tree`, (await shownTree()) === lastOf(avlTrees(keys)).map((k) => k.text).join(' '));
+      if (!answer) continue;
+      const printed = answer(output, keys).join(' ');
+      const marked = (await page.locator('section.steps').getAttribute('data-answer')) ?? '';
+      check(`${what}: the marked answer is the printed one`, marked === printed, `marked ${marked}, printed ${printed}`);
+    }
+  }
 
   // An accessibility check of the page as it stands, steps shown (axe-core,
   // from web/'s development packages).

@@ -172,12 +172,16 @@ function measurements(program, input) {
 // The measurement each insertion is for: the measurements in order, each the
 // key of the next insertion when its key is that one (a program that inserts
 // only new measurements makes no insertion for a repeat).
+// Worked out once per run.
+const measured = new WeakMap();
 function measurementOfStep(program, input, model) {
+  if (measured.has(model)) return measured.get(model);
   const { words, events, steps } = model.trace;
-  const list = measurements(program, input);
+  const list = measurements(program, new TextDecoder().decode(input));
   const of = [];
   for (let i = 0, s = 0; i < list.length && s < steps.length; ++i)
     if (words[events[steps[s]] + 1] === list[i]) of[s++] = i;
+  measured.set(model, { list, of });
   return { list, of };
 }
 
@@ -225,7 +229,7 @@ for (const name of ['nearest-descent', 'nearest-lines', 'nearest-traverse', 'nea
 // `step` of its run: the whole answer at the last step, the answer to each
 // measurement at its own step. Null when there is none to show.
 export function answerFor(program, { output, input, model, step, last, about }) {
-  if (stepReaders[program]) {
+  if (stepReaders[program] && input) {
     const { list, of } = measurementOfStep(program, input, model);
     if (of[step] === undefined) return null;
     // The node just linked holds this measurement, not an earlier one.

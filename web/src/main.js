@@ -9,11 +9,22 @@ import { visibleText } from './visible.js';
 // Output beyond these sizes is kept for saving but not all shown.
 const showBytes = 2 << 20;
 const markBytes = 256 << 10;
+// Input beyond this size is run whole but only its beginning shown in the
+// box: a text area of megabytes takes seconds to lay out.
+const boxBytes = 64 << 10;
 // Trees larger than this are not drawn as a picture.
 const pictureNodes = 2000;
 const emptyLinkNodes = 300;
 
 const programs = JSON.parse(document.getElementById('programs').textContent);
+// What each program reads, from its usage text: the sentence that says so
+// (shown above the box), whether a count N comes first, and whether the
+// first number is hexadecimal.
+for (const p of programs) {
+  p.reads = (p.usage.match(/^Reads[\s\S]*?\.(?=\s|$)/m)?.[0] ?? '').replace(/\s+/g, ' ');
+  p.countFirst = p.reads.startsWith('Reads a count N');
+  p.firstHex = p.reads.includes('the first one in hexadecimal');
+}
 const byName = new Map(programs.map((p) => [p.name, p]));
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -29,6 +40,13 @@ const ui = {
   fillKind: $('fill-kind'),
   fill: $('fill'),
   inputSize: $('input-size'),
+  inputNote: $('input-note'),
+  inputNoteText: $('input-note-text'),
+  saveInput: $('save-input'),
+  reads: $('reads'),
+  load: $('load'),
+  result: document.querySelector('section.result'),
+  earlier: $('earlier'),
   status: $('status'),
   time: $('time'),
   visible: $('visible'),
@@ -43,8 +61,8 @@ const ui = {
 const steps = new StepsPanel(document.querySelector('section.result'));
 
 const families = [
-  ['split', 'Split programs: a count N, then N keys, in an unbalanced search tree'],
-  ['measure', 'Measurement programs: measurements up to the first 0, in an AVL tree'],
+  ['split', 'Split programs: keys in a search tree'],
+  ['measure', 'Measurement programs: a list of measurements'],
 ];
 for (const [family, label] of families) {
   const group = document.createElement('optgroup');
@@ -65,9 +83,19 @@ let worker = null;
 let running = null;
 let runs = 0;
 
+// The programs are compiled with WebAssembly's 128-bit vectors (SIMD128); a
+// browser without them refuses every module: the page then says so and runs
+// nothing. The probe is a module whose one function makes a vector of zeros.
+const probe = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 8, 1, 6, 0, 65, 0, 253, 17, 11];
+const simd128 = WebAssembly.validate(new Uint8Array(probe));
+
 function startWorker() {
   worker = new Worker(workerUrl);
-  worker.onmessage = ({ data }) => finished(data);
+  worker.onmessage = ({ data }) => {
+    // The worker first tells what the input holds, then runs the program.
+    if (data.described === undefined) finished(data);
+    else if (running?.id === data.id) running.input = `${data.described}: ${running.input}`;
+  };
   worker.onerror = (event) => finished({ id: running?.id, failure: event.message || 'the worker failed' });
 }
 
@@ -79,18 +107,31 @@ function decodeBase64(text) {
 }
 
 function run() {
-  if (running) return;
+  if (running || !simd128) return;
+  if (inputPending) {
+    runOnInput = true;
+    return;
+  }
   const program = byName.get(ui.program.value);
   program.wasm ??= decodeBase64(program.wasmBase64);
   if (!worker) startWorker();
-  const input = new TextEncoder().encode(ui.input.value);
-  running = { id: ++runs, program: program.name, input: ui.input.value };
+  const input = held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value);
+  const preview = new TextDecoder().decode(input.subarray(0, 200)).replace(/\s+/g, ' ');
+  running = {
+    id: ++runs,
+    program: program.name,
+    input: preview.length > 40 ? `${preview.slice(0, 40)}…` : preview,
+  };
   ui.run.disabled = true;
   ui.stop.disabled = false;
   setStatus('running…', 'busy');
+  markEarlier('until this run ends');
   ui.time.textContent = '';
-  const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input };
+  const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
+  const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input, reads };
   if (steps.wanted) message.traceLimit = traceLimit;
+  // The steps' answers read the measurements back from the input.
+  running.bytes = steps.wanted ? input.slice() : null;
   worker.postMessage(message, [input.buffer]);
 }
 
@@ -98,17 +139,18 @@ function stop() {
   if (!running) return;
   worker.terminate();
   worker = null;
-  const { program } = running;
+  const { program, input } = running;
   running = null;
   ui.run.disabled = false;
   ui.stop.disabled = true;
   setStatus('stopped', 'failed');
-  addHistory(program, ui.input.value, '(stopped)', 'stopped', '');
+  markEarlier(`the ${program} run was stopped`);
+  addHistory(program, input, '(stopped)', 'stopped', '');
 }
 
 function finished(result) {
   if (!running || result.id !== running.id) return;
-  const { program, input } = running;
+  const { program, input, bytes } = running;
   running = null;
   ui.run.disabled = false;
   ui.stop.disabled = true;
@@ -120,7 +162,7 @@ function finished(result) {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
     showOutput(program, result.output, result.outputBytes);
-    steps.show(program, result, input, shown.text, result.output.length === result.outputBytes);
+    steps.show(program, result, bytes, shown.text, result.output.length === result.outputBytes);
     addHistory(
       program,
       input,
@@ -146,9 +188,22 @@ function setStatus(text, kind) {
 
 let shown = { program: null, text: '', bytes: 0, kept: 0 };
 
+// While a run goes on and after it is stopped, the output shown stays, marked
+// as the earlier run's.
+function markEarlier(why) {
+  if (shown.program === null) return;
+  ui.result.classList.add('earlier');
+  ui.earlier.hidden = false;
+  ui.earlier.textContent = `Below: the output of the earlier run, of ${shown.program} (${why}).`;
+  ui.save.textContent = 'Save the earlier output';
+}
+
 function showOutput(program, output, totalBytes) {
   const text = new TextDecoder().decode(output);
   shown = { program, text, bytes: totalBytes, kept: output.length };
+  ui.result.classList.remove('earlier');
+  ui.earlier.hidden = true;
+  ui.save.textContent = 'Save the output';
   URL.revokeObjectURL(ui.save.href);
   ui.save.href = URL.createObjectURL(new Blob([output], { type: 'text/plain' }));
   ui.save.download = `${program}-output.txt`;
@@ -199,14 +254,7 @@ function renderPicture() {
 
 function addHistory(program, input, output, status, time) {
   const row = ui.history.insertRow(0);
-  const numbers = input.trim() === '' ? 0 : input.trim().split(/\s+/).length;
-  const cells = [
-    program,
-    `${numbers.toLocaleString('en')} item${numbers === 1 ? '' : 's'}: ${input.slice(0, 40).replace(/\s+/g, ' ')}${input.length > 40 ? '…' : ''}`,
-    null,
-    String(status),
-    time,
-  ];
+  const cells = [program, input, null, String(status), time];
   for (const value of cells) {
     const cell = row.insertCell();
     if (value === null) {
@@ -224,9 +272,23 @@ function chooseProgram() {
   const program = byName.get(ui.program.value);
   ui.summary.textContent = program.summary;
   ui.usage.textContent = program.usage;
+  ui.reads.textContent = program.reads;
   setInput(program.example);
   history.replaceState(null, '', `#${program.name}`);
 }
+
+// The input when the box does not hold it byte for byte (a loaded file, or
+// numbers filled in): the bytes a run reads, what they are, and how the box
+// differs from them. Null when the box's text is the input.
+let held = null;
+// Files are read and numbers filled in by a worker of its own (a million
+// numbers take seconds to write out and to check); a later request, or any
+// other change of the input, drops one still pending. A run asked for
+// meanwhile waits for the input.
+let inputWorker = null;
+let inputs = 0;
+let inputPending = false;
+let runOnInput = false;
 
 function setInput(text) {
   ui.input.value = text;
@@ -234,21 +296,52 @@ function setInput(text) {
 }
 
 function inputChanged() {
-  const size = new Blob([ui.input.value]).size;
-  ui.inputSize.textContent = `${size.toLocaleString('en')} bytes`;
+  held = null;
+  ++inputs;
+  inputPending = false;
+  showInputSize();
+  if (runOnInput) {
+    runOnInput = false;
+    queueMicrotask(run);
+  }
 }
 
-// Numbers in the shape the chosen program reads: a count first for the
-// programs that read a count, a 0 at the end for the others.
+function showInputSize() {
+  const size = held ? held.bytes.length : new Blob([ui.input.value]).size;
+  ui.inputSize.textContent = `${size.toLocaleString('en')} bytes`;
+  ui.inputNote.hidden = held === null;
+  if (!held) return;
+  ui.inputNoteText.textContent =
+    `The box shows ${held.what}, but not exactly: ${held.differences.join('; ')}. ` +
+    `A run reads all ${size.toLocaleString('en')} bytes as they are; editing the box runs its text instead.`;
+}
+
+// Asks the input worker for bytes as the input: a file's, or numbers in the
+// shape the chosen program reads. It answers with the bytes, the text for
+// the box and how that text differs from them (input.js).
+function requestInput(what, request, waiting) {
+  if (!inputWorker) {
+    inputWorker = new Worker(workerUrl);
+    inputWorker.onmessage = ({ data }) => {
+      if (data.id !== inputs) return;
+      ui.input.value = data.text;
+      inputChanged();
+      const { what, bytes, differences } = data;
+      if (differences.length > 0) held = { what, bytes, differences };
+      showInputSize();
+    };
+  }
+  ui.inputSize.textContent = waiting;
+  inputPending = true;
+  inputWorker.postMessage({ id: ++inputs, what, boxBytes, ...request });
+}
+
 function fillNumbers() {
-  const program = byName.get(ui.program.value);
-  const n = Math.max(1, Math.min(Number(ui.fillCount.value) || 1, 1e6));
-  const numbers = new Array(n);
-  const random = new Uint32Array(n);
-  for (let at = 0; at < n; at += 16384) crypto.getRandomValues(random.subarray(at, Math.min(n, at + 16384)));
-  for (let i = 0; i < n; ++i) numbers[i] = ui.fillKind.value === 'ascending' ? i + 1 : random[i] | 0 || 1;
-  const countFirst = /^Reads a count N/m.test(program.usage);
-  setInput(countFirst ? `${n}\n${numbers.join(' ')}\n` : `${numbers.join(' ')} 0\n`);
+  const n = Math.max(1, Math.min(Math.floor(Number(ui.fillCount.value)) || 1, 1e6));
+  const ascending = ui.fillKind.value === 'ascending';
+  const { countFirst } = byName.get(ui.program.value);
+  const what = `the ${n.toLocaleString('en')} ${ui.fillKind.value} numbers filled in`;
+  requestInput(what, { fill: { n, ascending, countFirst } }, `filling in ${n.toLocaleString('en')} numbers…`);
 }
 
 ui.program.addEventListener('change', () => {
@@ -267,9 +360,19 @@ ui.input.addEventListener('keydown', (event) => {
     run();
   }
 });
-ui.file.addEventListener('change', async () => {
+ui.load.addEventListener('click', () => ui.file.click());
+// The input's bytes are saved as they are, made into a file only when asked
+// for: a Blob of megabytes takes the main thread a while.
+ui.saveInput.addEventListener('click', () => {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([held.bytes], { type: 'application/octet-stream' }));
+  link.download = 'input.txt';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+});
+ui.file.addEventListener('change', () => {
   const file = ui.file.files[0];
-  if (file) setInput(await file.text());
+  if (file) requestInput(`the file ${file.name}`, { file }, `reading ${file.name}…`);
   ui.file.value = '';
 });
 ui.visible.addEventListener('change', renderOutput);
@@ -278,4 +381,11 @@ ui.emptyLinks.addEventListener('change', renderPicture);
 const wanted = decodeURIComponent(location.hash.slice(1));
 ui.program.value = byName.has(wanted) ? wanted : 'split-report';
 chooseProgram();
-run();
+if (simd128) run();
+else {
+  setStatus(
+    'this browser runs WebAssembly without its 128-bit vectors (SIMD128), which these programs are compiled with: they cannot run here; current Chrome, Edge, Firefox and Safari (16.4 on) have them',
+    'failed',
+  );
+  ui.run.disabled = true;
+}

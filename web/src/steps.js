@@ -87,8 +87,8 @@ export class StepsPanel {
   }
 
   // A run has ended: `result` from the worker (with `trace` when it was asked
-  // for), `input` and `output` its texts, `whole` whether all of the output
-  // was kept.
+  // for), `input` its bytes, `output` its text, `whole` whether all of the
+  // output was kept.
   show(program, result, input, output, whole) {
     const started = performance.now();
     this.showing(program, result, input, output, whole);

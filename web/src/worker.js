@@ -1,11 +1,23 @@
 // The worker that runs the programs, so that the page stays responsive while
 // one works (a stopped run ends this worker). Each module is compiled once.
+// Another worker of the same code reads files and fills in numbers as input.
+import { describeInput, examineInput, numbersText } from './input.js';
 import { readTrace, TraceCollector } from './trace.js';
 import { runModule } from './wasi.js';
 
 const modules = new Map();
 
-self.onmessage = async ({ data: { id, program, wasm, args, input, traceLimit } }) => {
+self.onmessage = async ({ data }) => {
+  if (data.fill || data.file) {
+    const { id, what, boxBytes } = data;
+    const bytes = data.fill
+      ? new TextEncoder().encode(numbersText(data.fill))
+      : new Uint8Array(await data.file.arrayBuffer());
+    self.postMessage({ id, what, bytes, ...examineInput(bytes, boxBytes) }, [bytes.buffer]);
+    return;
+  }
+  const { id, program, wasm, args, input, reads, traceLimit } = data;
+  self.postMessage({ id, described: describeInput(reads, input) });
   try {
     let module = modules.get(program);
     if (!module) {

@@ -1,0 +1,45 @@
+# Makes a deliberately wrong implementation from one of the suite's sources:
+# PATCH names the source and the one small change, OUT is the changed copy.
+#   cmake -DROOT=SOURCE-FOLDER -DPATCH=NAME.patch -DOUT=NAME.cpp -P mutate.cmake
+#
+# A patch file: "source PATH" (from the top of the suite), then pairs of lines
+# "replace TEXT" and "with TEXT", where "\n" stands for a line end. Each TEXT
+# to replace must occur exactly once in the source, so that a change of the
+# source that moves it away stops the build instead of testing nothing.
+cmake_minimum_required(VERSION 3.25)
+string(ASCII 1 semicolon_)
+file(READ ${PATCH} patch)
+string(REPLACE ";" "${semicolon_}" patch "${patch}")
+string(REPLACE "\n" ";" lines "${patch}")
+set(source "")
+set(from "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^source (.+)$")
+    set(source ${ROOT}/${CMAKE_MATCH_1})
+    file(READ ${source} text)
+  elseif(line MATCHES "^replace (.+)$")
+    set(from "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^with (.*)$")
+    set(to "${CMAKE_MATCH_1}")
+    foreach(var IN ITEMS from to)
+      string(REPLACE "\\n" "\n" ${var} "${${var}}")
+      string(REPLACE "${semicolon_}" "\\;" ${var} "${${var}}")
+    endforeach()
+    string(REPLACE "\\;" ";" from "${from}")
+    string(REPLACE "\\;" ";" to "${to}")
+    string(FIND "${text}" "${from}" first)
+    string(FIND "${text}" "${from}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+      message(FATAL_ERROR "${PATCH}: the text to replace is not in ${source} exactly once: ${from}")
+    endif()
+    string(REPLACE "${from}" "${to}" text "${text}")
+  elseif(NOT line MATCHES "^(#.*)?$")
+    message(FATAL_ERROR "${PATCH}: cannot read the line: ${line}")
+  endif()
+endforeach()
+if(source STREQUAL "")
+  message(FATAL_ERROR "${PATCH}: no source line")
+endif()
+file(WRITE ${OUT}.new "${text}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
