@@ -12,6 +12,7 @@
 
 #include "avl_steps.hpp"
 #include "bst.hpp"
+#include "trace.hpp"
 
 namespace tk::avl {
 
@@ -94,6 +95,14 @@ template <class Form> struct Insertion {
   // taller, 0 otherwise.
   template <Equal policy, TreeRecord N, class Leaf>
   static std::int32_t insert(N** root, std::int32_t key, Leaf&& leaf) {
+    // A run that traces (trace.hpp) takes the same insertion, observed by the
+    // trace; a build without the trace has only the line after this.
+    if constexpr (trace::compiled && std::is_same_v<typename Form::Observer, Unobserved>) {
+      if (trace::on()) {
+        trace::record(trace::Event::key, key);
+        return Form::template Observed<trace::AvlSteps>::template insert<policy>(root, key, leaf);
+      }
+    }
     using Observer = typename Form::Observer;
     constexpr bool madeBeforehand = std::is_convertible_v<Leaf, N*>;
     const std::int32_t heightBefore = grownBy(*root, 0);

@@ -6,7 +6,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
+#include "trace.hpp"
 #include "walk_stack.hpp"
 
 namespace tk {
@@ -54,12 +56,28 @@ N** emptyLinkFor(N** link, std::int32_t key, Met met = detail::passBy<N>) {
   return link;
 }
 
+namespace detail {
+// The insertion below, reporting each step to `steps` (trace.hpp).
+template <Equal policy, TreeRecord N, class Make, class Steps>
+void insertReporting(N** link, std::int32_t key, Make make, Steps steps) {
+  if (N** slot = emptyLinkFor<policy>(link, key, steps.passing())) {
+    *slot = make(key);
+    steps.linkedAt(slot);
+  } else {
+    steps.turnedAway();
+  }
+}
+} // namespace detail
+
 // Link-rewriting insertion: stores what `make(key)` gives in the key's empty
 // link (possibly nullptr, when making failed). Nothing is made for a key the
-// policy turns away.
+// policy turns away. A run that traces (trace.hpp) reports each step.
 template <Equal policy, TreeRecord N, class Make>
 void insertAt(N** link, std::int32_t key, Make make) {
-  if (N** slot = emptyLinkFor<policy>(link, key)) *slot = make(key);
+  if constexpr (trace::compiled)
+    if (trace::on())
+      return detail::insertReporting<policy>(link, key, make, trace::Insertion<N>(key));
+  detail::insertReporting<policy>(link, key, make, trace::Untraced<N>{});
 }
 
 // Root-returning insertion: the same, for a caller that stores the root.
@@ -73,10 +91,15 @@ N* insertInto(N* root, std::int32_t key, Make make) {
 // child, then its right child. Once the root has both, the key goes below the
 // root in Braun order: each node passed swaps its two children and the walk
 // goes on into the new left one, which keeps the subtree sizes of every node
-// within one of each other and the depth logarithmic.
-template <TreeRecord N, class Make> void fillAt(N** root, std::int32_t key, Make make) {
+// within one of each other and the depth logarithmic. A run that traces
+// (trace.hpp) reports each step to `steps`.
+template <TreeRecord N, class Make, class Steps = trace::Untraced<N>>
+void fillAt(N** root, std::int32_t key, Make make, Steps steps = {}) {
+  if constexpr (trace::compiled && std::is_same_v<Steps, trace::Untraced<N>>)
+    if (trace::on()) return fillAt(root, key, make, trace::Insertion<N>(key));
   N** link = root;
   if (N* r = *root) {
+    steps.below(r);
     if (r->left == nullptr)
       link = &r->left;
     else if (r->right == nullptr)
@@ -86,11 +109,13 @@ template <TreeRecord N, class Make> void fillAt(N** root, std::int32_t key, Make
         N* lifted = n->right;
         n->right = n->left;
         n->left = lifted;
+        steps.swappedAt(n);
         link = &n->left;
       }
     }
   }
   *link = make(key);
+  steps.linkedAt(link);
 }
 
 // The node holding `key`, found by one descent; nullptr when there is none.

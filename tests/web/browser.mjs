@@ -20,6 +20,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { avlTrees } from './avl-reference.mjs';
 import { check, report, startServer, web } from './checks.mjs';
 
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
@@ -36,51 +37,10 @@ function native(program, input) {
   };
 }
 
-// The depth of every key in the AVL tree of `values` (repeats ignored), built
-// by the textbook insertion.
+// The depth of every key in the AVL tree of `values` (repeats ignored).
 function avlDepths(values) {
-  const height = (n) => (n ? n.height : 0);
-  const fix = (n) => ((n.height = 1 + Math.max(height(n.left), height(n.right))), n);
-  const liftLeft = (n) => {
-    const l = n.left;
-    n.left = l.right;
-    l.right = fix(n);
-    return fix(l);
-  };
-  const liftRight = (n) => {
-    const r = n.right;
-    n.right = r.left;
-    r.left = fix(n);
-    return fix(r);
-  };
-  const insert = (n, key) => {
-    if (!n) return { key, left: null, right: null, height: 1 };
-    if (key === n.key) return n;
-    if (key < n.key) n.left = insert(n.left, key);
-    else n.right = insert(n.right, key);
-    fix(n);
-    const balance = height(n.right) - height(n.left);
-    if (balance > 1) {
-      if (height(n.right.left) > height(n.right.right)) n.right = liftLeft(n.right);
-      return liftRight(n);
-    }
-    if (balance < -1) {
-      if (height(n.left.right) > height(n.left.left)) n.left = liftRight(n.left);
-      return liftLeft(n);
-    }
-    return n;
-  };
-  let root = null;
-  for (const v of values) root = insert(root, v);
-  const depths = new Map();
-  const walk = (n, d) => {
-    if (!n) return;
-    depths.set(n.key, d);
-    walk(n.left, d + 1);
-    walk(n.right, d + 1);
-  };
-  walk(root, 0);
-  return depths;
+  const last = avlTrees(values).at(-1) ?? [];
+  return new Map(last.map(({ text }) => text.split('@').map(Number)));
 }
 
 const { server, address } = await startServer(pageFile);

@@ -3,6 +3,7 @@
 // the programs that draw a tree, the tree as a picture read back from the
 // drawing itself.
 import { DrawingError, drawingFormats, readDrawing, treePicture } from './drawing.js';
+import { StepsPanel, traceLimit } from './steps.js';
 import { visibleText } from './visible.js';
 
 // Output beyond these sizes is kept for saving but not all shown.
@@ -57,6 +58,7 @@ const ui = {
   svg: $('svg'),
   history: document.querySelector('#history tbody'),
 };
+const steps = new StepsPanel(document.querySelector('section.result'));
 
 const families = [
   ['split', 'Split programs: keys in a search tree'],
@@ -126,9 +128,11 @@ function run() {
   markEarlier('until this run ends');
   ui.time.textContent = '';
   const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
-  worker.postMessage({ id: runs, program: program.name, wasm: program.wasm, args: [], input, reads }, [
-    input.buffer,
-  ]);
+  const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input, reads };
+  if (steps.wanted) message.traceLimit = traceLimit;
+  // The steps' answers read the measurements back from the input.
+  running.bytes = steps.wanted ? input.slice() : null;
+  worker.postMessage(message, [input.buffer]);
 }
 
 function stop() {
@@ -146,7 +150,7 @@ function stop() {
 
 function finished(result) {
   if (!running || result.id !== running.id) return;
-  const { program, input } = running;
+  const { program, input, bytes } = running;
   running = null;
   ui.run.disabled = false;
   ui.stop.disabled = true;
@@ -158,6 +162,7 @@ function finished(result) {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
     showOutput(program, result.output, result.outputBytes);
+    steps.show(program, result, bytes, shown.text, result.output.length === result.outputBytes);
     addHistory(
       program,
       input,
@@ -237,7 +242,10 @@ function renderPicture() {
     }
     ui.emptyLinks.disabled = drawing.nodes > emptyLinkNodes;
     const emptyLinks = ui.emptyLinks.checked && !ui.emptyLinks.disabled;
-    ui.svg.innerHTML = treePicture(drawing.tree, { emptyLinks });
+    const why = ui.emptyLinks.disabled
+      ? `<p class="note">Empty links are drawn for trees of up to ${emptyLinkNodes} nodes (one more mark per node would hide the tree); the step-by-step picture below fits any tree to the width.</p>`
+      : '';
+    ui.svg.innerHTML = why + treePicture(drawing.tree, { emptyLinks });
   } catch (error) {
     if (!(error instanceof DrawingError)) throw error;
     ui.svg.innerHTML = `<p class="note">No picture: the output does not begin with a whole drawing (${error.message}).</p>`;

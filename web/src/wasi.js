@@ -5,7 +5,9 @@
 // writing and their arguments; any other call is answered "not supported".
 //
 // Standard output is kept up to `keep` bytes; beyond that it is counted only
-// (a sorted list of 10^5 keys draws a picture of 10 GB).
+// (a sorted list of 10^5 keys draws a picture of 10 GB). With `trace`, the
+// program may write the trace of its tree work to descriptor 3: `trace` gets
+// each piece written there (a view of the module's memory, to be copied).
 
 const ENOSYS = 52;
 const EBADF = 8;
@@ -17,7 +19,7 @@ class Exit {
   }
 }
 
-export function runModule(module, { args, input, keep = 64 << 20 }) {
+export function runModule(module, { args, input, keep = 64 << 20, trace = null }) {
   let memory = null;
   const view = () => new DataView(memory.buffer);
   const bytes = () => new Uint8Array(memory.buffer);
@@ -69,6 +71,14 @@ export function runModule(module, { args, input, keep = 64 << 20 }) {
       return SUCCESS;
     },
     fd_write(fd, iovs, count, doneAt) {
+      if (fd === 3 && trace) {
+        const n = eachBuffer(iovs, count, (address, length) => {
+          if (length > 0) trace(bytes().subarray(address, address + length));
+          return length;
+        });
+        view().setUint32(doneAt, n, true);
+        return SUCCESS;
+      }
       if (fd !== 1 && fd !== 2) return EBADF;
       const n = eachBuffer(iovs, count, (address, length) => {
         const piece = bytes().slice(address, address + length);

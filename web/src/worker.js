@@ -2,6 +2,7 @@
 // one works (a stopped run ends this worker). Each module is compiled once.
 // Another worker of the same code reads files and fills in numbers as input.
 import { describeInput, examineInput, numbersText } from './input.js';
+import { readTrace, TraceCollector } from './trace.js';
 import { runModule } from './wasi.js';
 
 const modules = new Map();
@@ -15,7 +16,7 @@ self.onmessage = async ({ data }) => {
     self.postMessage({ id, what, bytes, ...examineInput(bytes, boxBytes) }, [bytes.buffer]);
     return;
   }
-  const { id, program, wasm, args, input, reads } = data;
+  const { id, program, wasm, args, input, reads, traceLimit } = data;
   self.postMessage({ id, described: describeInput(reads, input) });
   try {
     let module = modules.get(program);
@@ -24,9 +25,18 @@ self.onmessage = async ({ data }) => {
       modules.set(program, module);
     }
     const started = performance.now();
-    const result = runModule(module, { args: [program, ...args], input });
+    // The trace of the tree work, when asked for (trace.js).
+    const traced = traceLimit ? new TraceCollector(traceLimit) : null;
+    const trace = traced && ((piece) => traced.add(piece));
+    const result = runModule(module, { args: [program, ...args], input, trace });
     const ms = performance.now() - started;
-    self.postMessage({ id, ms, ...result }, [result.output.buffer]);
+    const moved = [result.output.buffer];
+    if (traced) {
+      const { words, bytes } = traced.result();
+      result.trace = { ...readTrace(words), bytes };
+      moved.push(words.buffer, result.trace.events.buffer, result.trace.steps.buffer);
+    }
+    self.postMessage({ id, ms, ...result }, moved);
   } catch (error) {
     self.postMessage({ id, failure: String(error?.message ?? error) });
   }
