@@ -32,6 +32,12 @@ template <class Node> class Chunks {
   };
 
 public:
+  Chunks() = default;
+  Chunks(const Chunks&) = delete;
+  Chunks& operator=(const Chunks&) = delete;
+  // A pool that ends (a program's at its exit) gives its chunks back.
+  ~Chunks() { release(); }
+
   // Uninitialised room for the next record, or nullptr when memory is
   // exhausted.
   Node* carve() {

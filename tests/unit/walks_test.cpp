@@ -187,7 +187,7 @@ TEST(WalkStack, GivesBackEveryEntryLastFirst) {
           e.a += r >> 60;
           break;
         case 1:
-          e.b -= static_cast<std::int64_t>(r >> 58);
+          e.b = static_cast<std::int64_t>(static_cast<std::uint64_t>(e.b) - (r >> 58));
           break;
         case 2:
           e = {r, static_cast<std::int64_t>(r * 3), nodes + r % 3};
