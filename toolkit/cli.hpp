@@ -1,9 +1,9 @@
 // The command line of a program. Every program reads standard input only; on
 // its command line it understands --help (or -h), which prints the program's
 // usage on standard output, and --version. Any other argument is named on
-// standard error as ignored, one line each (control characters escaped), and
-// the program then runs exactly as if it had not been given. Without arguments
-// nothing is printed here.
+// standard error as ignored, one line each (with what a terminal could act on
+// escaped), and the program then runs exactly as if it had not been given.
+// Without arguments nothing is printed here.
 #pragma once
 
 #include <cstring>
@@ -45,25 +45,64 @@ inline void writeError(const char* s) {
   }
 }
 
-inline bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+inline bool isContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
+
+// The length of the character that starts at `p` when it is shown as it is:
+// a printable ASCII character, or a well-formed UTF-8 sequence (no overlong
+// form, no surrogate, nothing above U+10FFFF) that is not one of the C1
+// control characters U+0080 to U+009F. 0 for a byte that must be escaped: an
+// ASCII control character or DEL, the first byte of a C1 character, and any
+// byte that does not start a well-formed sequence (a lone 0x9b, which some
+// terminals read as the start of an escape sequence, among them).
+inline std::size_t shownLength(const unsigned char* p) {
+  unsigned char c = p[0];
+  if (c < 0x80) return c < 0x20 || c == 0x7f ? 0 : 1;
+  // The range of the second byte, which rules out overlong forms, surrogates
+  // and code points past U+10FFFF; the bytes after it are any continuation.
+  unsigned char low = 0x80, high = 0xbf;
+  std::size_t length;
+  if (c >= 0xc2 && c <= 0xdf) {
+    length = 2;
+    if (c == 0xc2) low = 0xa0; // U+0080 to U+009F are C1 control characters
+  } else if (c >= 0xe0 && c <= 0xef) {
+    length = 3;
+    if (c == 0xe0) low = 0xa0;
+    if (c == 0xed) high = 0x9f;
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    length = 4;
+    if (c == 0xf0) low = 0x90;
+    if (c == 0xf4) high = 0x8f;
+  } else {
+    return 0;
+  }
+  if (p[1] < low || p[1] > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (!isContinuation(p[i])) return 0;
+  return length;
+}
 
 // An argument as the note on standard error shows it. Printable text, UTF-8
-// included, is shown as it is. An argument holding a control character is
-// shown with C's escapes, so that the note stays on one line and reads back
-// unambiguously: \t, \n and \r, \xHH for the other control characters and
-// DEL, and \\ for a backslash (only then: a path such as C:\data stays as
-// typed).
+// included, is shown as it is. An argument holding anything a terminal could
+// act on, a control character (C1 ones included) or bytes that are not
+// well-formed UTF-8, is shown with C's escapes, so that the note stays on one
+// line, moves no cursor and reads back unambiguously: \t, \n and \r, \xHH
+// for every other byte of such a character, and \\ for a backslash (only
+// then: a path such as C:\data stays as typed).
 inline void writeArgument(const char* arg) {
   const unsigned char* text = reinterpret_cast<const unsigned char*>(arg);
   bool escaped = false;
-  for (const unsigned char* p = text; *p != 0; ++p) escaped = escaped || isControl(*p);
+  for (const unsigned char* p = text; *p != 0 && !escaped;) {
+    std::size_t length = shownLength(p);
+    escaped = length == 0;
+    p += length;
+  }
   if (!escaped) {
     writeError(arg);
     return;
   }
   char piece[256];
   std::size_t len = 0;
-  for (const unsigned char* p = text; *p != 0; ++p) {
+  for (const unsigned char* p = text; *p != 0;) {
     if (len + 5 > sizeof piece) {
       piece[len] = 0;
       writeError(piece);
@@ -75,16 +114,19 @@ inline void writeArgument(const char* arg) {
                         : c == '\n' ? "\\n"
                         : c == '\r' ? "\\r"
                                     : nullptr;
+    std::size_t length = shownLength(p);
     if (named != nullptr) {
       piece[len++] = named[0];
       piece[len++] = named[1];
-    } else if (isControl(c)) {
+      ++p;
+    } else if (length == 0) {
       piece[len++] = '\\';
       piece[len++] = 'x';
       piece[len++] = "0123456789abcdef"[c >> 4];
       piece[len++] = "0123456789abcdef"[c & 15];
+      ++p;
     } else {
-      piece[len++] = static_cast<char>(c);
+      for (; length > 0; --length) piece[len++] = static_cast<char>(*p++);
     }
   }
   piece[len] = 0;

@@ -20,6 +20,65 @@ inline std::size_t nextChunkRecords(std::size_t carved) {
   if (n > 65536) n = 65536;
   return n;
 }
+
+// The records of a pool, carved one after the other from chunks, each a
+// header that links to the chunk before it and then the records. The pool
+// holds the newest chunk, so every chunk stays reachable from it until the
+// chunks are given back: a tree kept to the end of the run is memory still in
+// use then, never memory lost.
+template <class Node> class Chunks {
+  struct alignas(alignof(Node) > alignof(void*) ? alignof(Node) : alignof(void*)) Header {
+    Header* before;
+  };
+
+public:
+  Chunks() = default;
+  Chunks(const Chunks&) = delete;
+  Chunks& operator=(const Chunks&) = delete;
+  // A pool that ends (a program's at its exit) gives its chunks back.
+  ~Chunks() { release(); }
+
+  // Uninitialised room for the next record, or nullptr when memory is
+  // exhausted.
+  Node* carve() {
+    if (next_ == end_ && !grow()) return nullptr;
+    return next_++;
+  }
+  // Gives every chunk back to the heap; carving starts afresh.
+  void release() {
+    while (Header* chunk = newest_) {
+      newest_ = chunk->before;
+      std::free(chunk);
+    }
+    next_ = end_ = nullptr;
+    carved_ = 0;
+  }
+
+private:
+  // A new chunk of as many records as nextChunkRecords gives, or of a single
+  // one when memory is too short for that many.
+  bool grow() {
+    std::size_t n = nextChunkRecords(carved_);
+    void* chunk = std::malloc(sizeof(Header) + n * sizeof(Node));
+    if (chunk == nullptr && n > 1) {
+      n = 1;
+      chunk = std::malloc(sizeof(Header) + sizeof(Node));
+    }
+    if (chunk == nullptr) return false;
+    Header* header = static_cast<Header*>(chunk);
+    header->before = newest_;
+    newest_ = header;
+    next_ = reinterpret_cast<Node*>(header + 1);
+    end_ = next_ + n;
+    carved_ += n;
+    return true;
+  }
+
+  Header* newest_ = nullptr;
+  Node* next_ = nullptr;
+  Node* end_ = nullptr;
+  std::size_t carved_ = 0;
+};
 } // namespace detail
 
 // Node records of one type, carved from chunks that grow with the tree. A
@@ -28,10 +87,7 @@ inline std::size_t nextChunkRecords(std::size_t carved) {
 template <class Node> class NodePool {
 public:
   // Uninitialised room for one record, or nullptr when memory is exhausted.
-  Node* tryAllocate() {
-    if (next_ == end_ && !grow()) return nullptr;
-    return next_++;
-  }
+  Node* tryAllocate() { return chunks_.carve(); }
   // Room for one record, or the common out-of-memory exit.
   Node* allocate() {
     Node* n = tryAllocate();
@@ -40,29 +96,13 @@ public:
   }
 
 private:
-  bool grow() {
-    std::size_t n = detail::nextChunkRecords(handedOut_);
-    void* chunk = std::malloc(n * sizeof(Node));
-    if (chunk == nullptr && n > 1) {
-      n = 1;
-      chunk = std::malloc(sizeof(Node));
-    }
-    if (chunk == nullptr) return false;
-    next_ = static_cast<Node*>(chunk);
-    end_ = next_ + n;
-    handedOut_ += n;
-    return true;
-  }
-
-  Node* next_ = nullptr;
-  Node* end_ = nullptr;
-  std::size_t handedOut_ = 0;
+  detail::Chunks<Node> chunks_;
 };
 
 // Node records carved from chunks as in NodePool, that can also be given back
 // one at a time: a record given back is handed out again first, and once every
 // record is back the chunks themselves return to the heap. A record costs its
-// own size; each chunk spends one more record on the link to the chunk before.
+// own size.
 template <class Node> class RecyclingPool {
   static_assert(std::is_trivially_copyable_v<Node> && sizeof(Node) >= sizeof(void*) &&
                     alignof(Node) >= alignof(void*),
@@ -72,12 +112,10 @@ public:
   // Uninitialised room for one record, or nullptr when memory is exhausted.
   Node* tryAllocate() {
     Node* n = free_;
-    if (n != nullptr) {
+    if (n != nullptr)
       free_ = linkIn(n);
-    } else {
-      if (next_ == end_ && !grow()) return nullptr;
-      n = next_++;
-    }
+    else if ((n = chunks_.carve()) == nullptr)
+      return nullptr;
     ++inUse_;
     return n;
   }
@@ -85,7 +123,10 @@ public:
   void release(Node* n) {
     setLink(n, free_);
     free_ = n;
-    if (--inUse_ == 0) releaseChunks();
+    if (--inUse_ == 0) {
+      chunks_.release();
+      free_ = nullptr;
+    }
   }
 
 private:
@@ -98,37 +139,8 @@ private:
     std::memcpy(static_cast<void*>(slot), static_cast<const void*>(&link), sizeof link);
   }
 
-  bool grow() {
-    std::size_t n = detail::nextChunkRecords(carved_);
-    void* chunk = std::malloc((n + 1) * sizeof(Node));
-    if (chunk == nullptr && n > 1) {
-      n = 1;
-      chunk = std::malloc(2 * sizeof(Node));
-    }
-    if (chunk == nullptr) return false;
-    // The first record of a chunk holds the link to the chunk before it.
-    Node* first = static_cast<Node*>(chunk);
-    setLink(first, chunks_);
-    chunks_ = first;
-    next_ = first + 1;
-    end_ = next_ + n;
-    carved_ += n;
-    return true;
-  }
-  void releaseChunks() {
-    while (Node* chunk = chunks_) {
-      chunks_ = linkIn(chunk);
-      std::free(chunk);
-    }
-    free_ = next_ = end_ = nullptr;
-    carved_ = 0;
-  }
-
-  Node* chunks_ = nullptr; // newest chunk
-  Node* free_ = nullptr;   // records given back, each linking to the next
-  Node* next_ = nullptr;
-  Node* end_ = nullptr;
-  std::size_t carved_ = 0;
+  detail::Chunks<Node> chunks_;
+  Node* free_ = nullptr; // records given back, each linking to the next
   std::size_t inUse_ = 0;
 };
 

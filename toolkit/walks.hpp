@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "bst.hpp"
 #include "walk_stack.hpp"
@@ -26,26 +28,41 @@ template <TreeRecord N, class Visit> void preOrder(N* n, Visit&& visit) {
 // subtrees are still being folded wait on the walk's stack, each with the
 // value of its left subtree once that is known.
 template <TreeRecord N, class T, class Combine> T foldPostOrder(N* n, T empty, Combine&& combine) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8, "a value fits in a word");
+  static_assert(alignof(N) >= 2, "the lowest bit of a node's address is free");
+  // A waiting node as two words with no padding between or after them, which
+  // its stack packs into the few bytes they differ by from the entry below:
+  // the node's address, its lowest bit set once its left subtree is done, and
+  // the value of that subtree.
   struct Step {
-    N* node;
-    T left;
-    bool leftDone;
+    std::uint64_t node;
+    std::uint64_t left;
+  };
+  auto word = [](T value) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, &value, sizeof value);
+    return w;
   };
   typename WalkStack<Step>::Local local;
   WalkStack<Step> waiting(local);
+  const std::uint64_t emptyWord = word(empty);
   for (;;) {
-    for (; n != nullptr; n = n->left) waiting.push({n, empty, false});
+    for (; n != nullptr; n = n->left)
+      waiting.push({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(n)), emptyWord});
     T value = empty;
     for (;;) {
       if (waiting.empty()) return value;
       Step& step = waiting.top();
-      if (!step.leftDone) {
-        step.left = value;
-        step.leftDone = true;
-        n = step.node->right;
+      N* node = reinterpret_cast<N*>(static_cast<std::uintptr_t>(step.node & ~std::uint64_t{1}));
+      if ((step.node & 1) == 0) {
+        step.left = word(value);
+        step.node |= 1;
+        n = node->right;
         break;
       }
-      value = combine(step.node, step.left, value);
+      T left;
+      std::memcpy(&left, &step.left, sizeof left);
+      value = combine(node, left, value);
       waiting.pop();
     }
   }

@@ -8,6 +8,7 @@
 #include "fixtures.hpp"
 #include "toolkit/bst.hpp"
 #include "toolkit/display.hpp"
+#include "toolkit/walk_stack.hpp"
 #include "toolkit/walks.hpp"
 
 namespace {
@@ -150,6 +151,67 @@ TEST(Walks, EveryWalkKeepsItsOrderOnRandomTrees) {
     EXPECT_EQ(freed, want.post);
     EXPECT_EQ(t.root, nullptr);
   }
+}
+
+} // namespace
+
+namespace {
+
+// An entry of three words whose neighbours differ by anything: small steps,
+// sign changes, the whole range.
+struct Entry {
+  std::uint64_t a;
+  std::int64_t b;
+  const Node* c;
+  bool operator==(const Entry&) const = default;
+};
+
+// A walk's stack gives back what it was given, last first, however deep it
+// grows and however often it turns at the edge of its window, where entries
+// are packed away and read back.
+TEST(WalkStack, GivesBackEveryEntryLastFirst) {
+  std::mt19937_64 rng(20261217);
+  Node nodes[3];
+  tk::WalkStack<Entry>::Local local;
+  tk::WalkStack<Entry> stack(local);
+  std::vector<Entry> want;
+  for (int phase = 0; phase < 40; ++phase) {
+    // Phases that mostly push, mostly pop, or hover around one depth.
+    std::uint64_t pushPercent = phase % 3 == 0 ? 80 : phase % 3 == 1 ? 25 : 50;
+    for (int step = 0; step < 3000; ++step) {
+      if (rng() % 100 < pushPercent) {
+        std::uint64_t r = rng();
+        Entry e = want.empty() ? Entry{0, 0, nodes} : want.back();
+        switch (r % 4) {
+        case 0:
+          e.a += r >> 60;
+          break;
+        case 1:
+          e.b = static_cast<std::int64_t>(static_cast<std::uint64_t>(e.b) - (r >> 58));
+          break;
+        case 2:
+          e = {r, static_cast<std::int64_t>(r * 3), nodes + r % 3};
+          break;
+        default:
+          e = {~std::uint64_t{0} - (r & 1), INT64_MIN + static_cast<std::int64_t>(r & 1), nullptr};
+        }
+        stack.push(e);
+        want.push_back(e);
+      } else {
+        ASSERT_EQ(stack.empty(), want.empty());
+        if (want.empty()) continue;
+        ASSERT_EQ(stack.top(), want.back());
+        ASSERT_EQ(stack.pop(), want.back());
+        want.pop_back();
+      }
+    }
+  }
+  while (!want.empty()) {
+    ASSERT_FALSE(stack.empty());
+    ASSERT_EQ(stack.pop(), want.back());
+    want.pop_back();
+  }
+  EXPECT_TRUE(stack.empty());
 }
 
 } // namespace
