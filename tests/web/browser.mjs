@@ -256,7 +256,9 @@ try {
       `longest frame ${longest.frame.toFixed(0)} ms`,
   );
 
-  // Run at once after Fill in: the run waits for the numbers.
+  // Run at once after Fill in: the run waits for the numbers. (The input
+  // stays when another program is chosen: the example first, for a quick run.)
+  await page.click('#example');
   before = await runs();
   await page.selectOption('#program', 'split-report');
   await answered(before);
@@ -274,6 +276,7 @@ try {
 
   // A long run: the output shown stays, marked as the earlier run's, while
   // the run goes on and after it is stopped; the next answer replaces it.
+  await page.click('#example');
   before = await runs();
   await page.selectOption('#program', 'split-solve');
   const earlier = (await answered(before)).output;

@@ -2,6 +2,7 @@
 // and shows its output exactly, with its exit status and run time, and for
 // the programs that draw a tree, the tree as a picture read back from the
 // drawing itself.
+import { describeByte, firstDifference, lineAt } from './compare.js';
 import { DrawingError, drawingFormats, readDrawing, treePicture } from './drawing.js';
 import { StepsPanel, traceLimit } from './steps.js';
 import { visibleText } from './visible.js';
@@ -15,6 +16,9 @@ const boxBytes = 64 << 10;
 // Trees larger than this are not drawn as a picture.
 const pictureNodes = 2000;
 const emptyLinkNodes = 300;
+// Links to a program and its input are made up to this length: longer ones
+// some browsers and mail cut short.
+const linkBytes = 8 << 10;
 
 const programs = JSON.parse(document.getElementById('programs').textContent);
 // What each program reads, from its usage text: the sentence that says so
@@ -57,8 +61,24 @@ const ui = {
   emptyLinks: $('empty-links'),
   svg: $('svg'),
   history: document.querySelector('#history tbody'),
+  results: $('results'),
+  share: $('share'),
+  shareLink: $('share-link'),
+  shareNote: $('share-note'),
+  mine: $('mine'),
+  compare: $('compare'),
+  loadMine: $('load-mine'),
+  mineFile: $('mine-file'),
+  compareResult: $('compare-result'),
+  compareLines: $('compare-lines'),
+  beside: document.querySelector('section.beside'),
+  besideProgram: $('beside-program'),
+  besideName: $('beside-name'),
+  besideStatus: $('beside-status'),
+  besideOutput: $('beside-output'),
+  besideNote: $('beside-note'),
 };
-const steps = new StepsPanel(document.querySelector('section.result'));
+const steps = new StepsPanel(ui.results);
 
 const families = [
   ['split', 'Split programs: keys in a search tree'],
@@ -72,6 +92,7 @@ for (const [family, label] of families) {
     group.append(option);
   }
   ui.program.append(group);
+  ui.besideProgram.append(group.cloneNode(true));
 }
 
 // --- Running -------------------------------------------------------------
@@ -132,10 +153,12 @@ function run() {
   if (steps.wanted) message.traceLimit = traceLimit;
   // The steps' answers read the measurements back from the input.
   running.bytes = steps.wanted ? input.slice() : null;
+  if (ui.besideProgram.value) runBeside(input.slice());
   worker.postMessage(message, [input.buffer]);
 }
 
 function stop() {
+  stopBeside();
   if (!running) return;
   worker.terminate();
   worker = null;
@@ -186,7 +209,7 @@ function setStatus(text, kind) {
 
 // --- Output --------------------------------------------------------------
 
-let shown = { program: null, text: '', bytes: 0, kept: 0 };
+let shown = { program: null, text: '', output: new Uint8Array(0), bytes: 0, kept: 0 };
 
 // While a run goes on and after it is stopped, the output shown stays, marked
 // as the earlier run's.
@@ -200,7 +223,7 @@ function markEarlier(why) {
 
 function showOutput(program, output, totalBytes) {
   const text = new TextDecoder().decode(output);
-  shown = { program, text, bytes: totalBytes, kept: output.length };
+  shown = { program, text, output, bytes: totalBytes, kept: output.length };
   ui.result.classList.remove('earlier');
   ui.earlier.hidden = true;
   ui.save.textContent = 'Save the output';
@@ -210,6 +233,8 @@ function showOutput(program, output, totalBytes) {
   ui.save.hidden = output.length === 0;
   renderOutput();
   renderPicture();
+  ui.compareResult.textContent = '';
+  ui.compareLines.hidden = true;
 }
 
 function renderOutput() {
@@ -266,14 +291,186 @@ function addHistory(program, input, output, status, time) {
   while (ui.history.rows.length > 8) ui.history.deleteRow(-1);
 }
 
+// --- A second program beside the first ------------------------------------
+
+// It runs in a worker of its own on the same input bytes, whenever the first
+// runs (and when it is chosen).
+let besideWorker = null;
+let besideBusy = false;
+let besideRuns = 0;
+
+function runBeside(input) {
+  const program = byName.get(ui.besideProgram.value);
+  program.wasm ??= decodeBase64(program.wasmBase64);
+  stopBeside();
+  besideWorker ??= new Worker(workerUrl);
+  const id = ++besideRuns;
+  besideWorker.onmessage = ({ data }) => {
+    if (data.described !== undefined || data.id !== id) return;
+    besideBusy = false;
+    showBeside(program.name, data);
+  };
+  besideWorker.onerror = (event) => {
+    besideBusy = false;
+    showBeside(program.name, { failure: event.message || 'the worker failed' });
+  };
+  besideBusy = true;
+  ui.besideName.textContent = program.name;
+  ui.besideStatus.textContent = 'running…';
+  ui.besideStatus.className = 'badge busy';
+  const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
+  const message = { id, program: program.name, wasm: program.wasm, args: [], input, reads };
+  besideWorker.postMessage(message, [input.buffer]);
+}
+
+function stopBeside() {
+  if (!besideBusy) return;
+  besideWorker.terminate();
+  besideWorker = null;
+  besideBusy = false;
+  ui.besideStatus.textContent = 'stopped';
+  ui.besideStatus.className = 'badge failed';
+}
+
+function showBeside(program, result) {
+  const failed = result.failure !== undefined;
+  ui.besideStatus.textContent = failed ? `failed: ${result.failure}` : `exit status ${result.status}`;
+  ui.besideStatus.className = `badge ${!failed && result.status === 0 ? 'ok' : 'failed'}`;
+  const output = failed ? new Uint8Array(0) : result.output;
+  const text = new TextDecoder().decode(output.subarray(0, showBytes));
+  ui.besideOutput.textContent = text;
+  const bytes = failed ? 0 : result.outputBytes;
+  const notes = [bytes === 1 ? '1 byte' : `${bytes.toLocaleString('en')} bytes`];
+  if (output.length > showBytes) notes.push(`the first ${showBytes.toLocaleString('en')} shown`);
+  if (output.length < bytes) notes.push(`only the first ${output.length.toLocaleString('en')} kept`);
+  if (!failed) notes.push(`run time ${formatMs(result.ms)}`);
+  ui.besideNote.textContent = notes.join('; ');
+}
+
+function chooseBeside() {
+  const chosen = ui.besideProgram.value !== '';
+  ui.beside.hidden = !chosen;
+  ui.results.classList.toggle('two', chosen);
+  if (!chosen) stopBeside();
+  else if (simd128 && !inputPending)
+    runBeside(held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value));
+}
+
+// --- Compare with my output -----------------------------------------------
+
+// A file's bytes as they are; the box's text when it is edited (a text box
+// turns every line end into a lone line feed).
+let mineBytes = null;
+
+function compare() {
+  const mine = mineBytes ?? new TextEncoder().encode(ui.mine.value);
+  const ours = shown.output;
+  ui.compareLines.hidden = true;
+  if (shown.program === null) {
+    ui.compareResult.textContent = 'Nothing to compare with yet: run a program first.';
+    return;
+  }
+  const whose = `${shown.program}'s output`;
+  const partly = shown.kept < shown.bytes ? ` (of the ${shown.kept.toLocaleString('en')} bytes kept)` : '';
+  const found = firstDifference(ours, mine);
+  if (found === null) {
+    ui.compareResult.textContent = `They agree: the same ${ours.length.toLocaleString('en')} bytes${partly}.`;
+    return;
+  }
+  const { at, line, column, lineStart } = found;
+  ui.compareResult.textContent =
+    `They differ first at byte ${(at + 1).toLocaleString('en')}, line ${line}, column ${column}${partly}: ` +
+    `${whose} has ${describeByte(ours, at)}, yours has ${describeByte(mine, at)}.`;
+  const decode = (bytes) => visibleText(new TextDecoder().decode(bytes), { markup: true, oneLine: true });
+  const marked = (bytes) => {
+    const text = lineAt(bytes, lineStart);
+    const k = at - lineStart;
+    const here = k < text.length ? decode(text.subarray(k, k + 1)) : '(end)';
+    return `${decode(text.subarray(0, k))}<mark>${here}</mark>${decode(text.subarray(k + 1))}`;
+  };
+  ui.compareLines.innerHTML = `program: ${marked(ours)}\nyours:   ${marked(mine)}`;
+  ui.compareLines.hidden = false;
+}
+
+// --- Share by link ---------------------------------------------------------
+
+// The program and its input bytes in the address's fragment, the input
+// compressed (deflate) and written in base64url: #program=NAME&input=DATA.
+async function packBytes(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+  const packed = new Uint8Array(await new Response(stream).arrayBuffer());
+  let raw = '';
+  for (let i = 0; i < packed.length; i += 0x8000)
+    raw += String.fromCharCode(...packed.subarray(i, i + 0x8000));
+  return btoa(raw).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+async function unpackBytes(text) {
+  const packed = decodeBase64(text.replace(/-/g, '+').replace(/_/g, '/'));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+let shares = 0;
+
+async function share() {
+  const id = ++shares;
+  const program = ui.program.value;
+  const input = held ? held.bytes : new TextEncoder().encode(ui.input.value);
+  ui.shareNote.textContent = 'making the link…';
+  const fragment = `#program=${encodeURIComponent(program)}&input=${await packBytes(input)}`;
+  if (id !== shares) return;
+  const link = location.href.split('#')[0] + fragment;
+  if (link.length > linkBytes) {
+    ui.shareLink.hidden = true;
+    ui.shareNote.textContent =
+      `No link for this input: it would be ${Math.ceil(link.length / 1024).toLocaleString('en')} KiB long, ` +
+      `and links are made up to ${linkBytes / 1024} KiB (longer ones get cut short on the way). ` +
+      'Share the input as a file instead.';
+    history.replaceState(null, '', `#${program}`);
+    return;
+  }
+  history.replaceState(null, '', fragment);
+  ui.shareLink.value = link;
+  ui.shareLink.hidden = false;
+  ui.shareLink.select();
+  ui.shareNote.textContent = `The link (${link.length.toLocaleString('en')} bytes) is in the address too.`;
+}
+
+// A link's program and input, read when the page opens: true when the
+// address holds one.
+async function openLink() {
+  const fields = new URLSearchParams(location.hash.slice(1));
+  const name = fields.get('program');
+  if (!byName.has(name) || !fields.has('input')) return false;
+  const fragment = location.hash;
+  ui.program.value = name;
+  chooseProgram();
+  history.replaceState(null, '', fragment);
+  try {
+    const bytes = await unpackBytes(fields.get('input'));
+    requestInput('the input of the link', { file: new Blob([bytes]) }, 'reading the link…');
+  } catch {
+    ui.shareNote.textContent =
+      "The link's input cannot be read (was the link cut short?): the box holds the example.";
+  }
+  return true;
+}
+
 // --- Input ---------------------------------------------------------------
+
+// The program chosen, whose example the box held unless it was changed: the
+// box keeps any other input when another program is chosen.
+let chosen = null;
 
 function chooseProgram() {
   const program = byName.get(ui.program.value);
   ui.summary.textContent = program.summary;
   ui.usage.textContent = program.usage;
   ui.reads.textContent = program.reads;
-  setInput(program.example);
+  const untouched = chosen === null || (held === null && !inputPending && ui.input.value === chosen.example);
+  chosen = program;
+  if (untouched) setInput(program.example);
   history.replaceState(null, '', `#${program.name}`);
 }
 
@@ -377,15 +574,37 @@ ui.file.addEventListener('change', () => {
 });
 ui.visible.addEventListener('change', renderOutput);
 ui.emptyLinks.addEventListener('change', renderPicture);
+ui.besideProgram.addEventListener('change', chooseBeside);
+ui.share.addEventListener('click', share);
+ui.compare.addEventListener('click', compare);
+ui.mine.addEventListener('input', () => {
+  mineBytes = null;
+});
+ui.loadMine.addEventListener('click', () => ui.mineFile.click());
+ui.mineFile.addEventListener('change', async () => {
+  const file = ui.mineFile.files[0];
+  ui.mineFile.value = '';
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  ui.mine.value = new TextDecoder().decode(bytes.subarray(0, boxBytes));
+  mineBytes = bytes;
+  compare();
+});
 
-const wanted = decodeURIComponent(location.hash.slice(1));
-ui.program.value = byName.has(wanted) ? wanted : 'split-report';
-chooseProgram();
-if (simd128) run();
-else {
-  setStatus(
-    'this browser runs WebAssembly without its 128-bit vectors (SIMD128), which these programs are compiled with: they cannot run here; current Chrome, Edge, Firefox and Safari (16.4 on) have them',
-    'failed',
-  );
-  ui.run.disabled = true;
-}
+// A link's program and input, or the program named in the address, or
+// split-report; its input is run at once.
+openLink().then((linked) => {
+  if (!linked) {
+    const wanted = decodeURIComponent(location.hash.slice(1));
+    ui.program.value = byName.has(wanted) ? wanted : 'split-report';
+    chooseProgram();
+  }
+  if (simd128) run();
+  else {
+    setStatus(
+      'this browser runs WebAssembly without its 128-bit vectors (SIMD128), which these programs are compiled with: they cannot run here; current Chrome, Edge, Firefox and Safari (16.4 on) have them',
+      'failed',
+    );
+    ui.run.disabled = true;
+  }
+});
