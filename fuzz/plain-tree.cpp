@@ -136,9 +136,10 @@ const Node* findRef(const Node* n, std::int32_t key) {
   return findRef(key < n->key ? n->left : n->right, key);
 }
 
-// Size and height of each subtree, as the fold gives them.
+// Size and height of each subtree, as the fold gives them: one word, as the
+// fold's values must be.
 struct Measure {
-  std::int64_t size;
+  std::int32_t size;
   std::int32_t height;
   bool operator==(const Measure&) const = default;
 };

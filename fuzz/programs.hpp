@@ -194,6 +194,9 @@ inline Outcome runProgram(const Program& program, const std::string& input, std:
   run.tracking = false;
   for (void* block : run.blocks) __real_free(block);
   run.blocks.clear();
+  // The program's globals held the blocks just freed: made anew, they hold
+  // none, and the end of the process has nothing left to give back.
+  program.reset();
   return {status, run.output};
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/io.hpp"
 #include "toolkit/lists.hpp"
 #include "toolkit/memory.hpp"
+#include "toolkit/preorder_layout.hpp"
 #include "toolkit/walks.hpp"
 
 #include "programs.hpp"
