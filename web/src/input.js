@@ -65,16 +65,16 @@ export function describeInput({ countFirst, firstHex }, bytes) {
 }
 
 // The text the box shows of `bytes` (as UTF-8, a byte-order mark left out,
-// bytes that are not UTF-8 shown as U+FFFD; past `boxBytes`, only the
-// beginning, up to white space), and how it differs from them: also in the
+// bytes that are not UTF-8 shown as U+FFFD; past `boxBytes`, only the first
+// `partBytes`, up to white space), and how it differs from them: also in the
 // line ends, which a text area keeps as line feeds only. No differences: the
 // text is the bytes.
-export function examineInput(bytes, boxBytes) {
+export function examineInput(bytes, boxBytes, partBytes) {
   let part = bytes;
   if (bytes.length > boxBytes) {
-    let end = boxBytes;
+    let end = partBytes;
     while (end > 0 && !isSpace(bytes[end - 1])) --end;
-    part = bytes.subarray(0, end || boxBytes);
+    part = bytes.subarray(0, end || partBytes);
   }
   const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
   const differences = [];

@@ -10,9 +10,11 @@ import { visibleText } from './visible.js';
 // Output beyond these sizes is kept for saving but not all shown.
 const showBytes = 2 << 20;
 const markBytes = 256 << 10;
-// Input beyond this size is run whole but only its beginning shown in the
-// box: a text area of megabytes takes seconds to lay out.
+// Input up to `boxBytes` is shown whole in the box; a longer one is run whole
+// but only its first `partBytes` shown: a text area of megabytes takes seconds
+// to lay out, and even 64 KiB take the main thread tens of milliseconds.
 const boxBytes = 64 << 10;
+const partBytes = 8 << 10;
 // Trees larger than this are not drawn as a picture.
 const pictureNodes = 2000;
 const emptyLinkNodes = 300;
@@ -530,7 +532,7 @@ function requestInput(what, request, waiting) {
   }
   ui.inputSize.textContent = waiting;
   inputPending = true;
-  inputWorker.postMessage({ id: ++inputs, what, boxBytes, ...request });
+  inputWorker.postMessage({ id: ++inputs, what, boxBytes, partBytes, ...request });
 }
 
 function fillNumbers() {

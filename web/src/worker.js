@@ -9,11 +9,11 @@ const modules = new Map();
 
 self.onmessage = async ({ data }) => {
   if (data.fill || data.file) {
-    const { id, what, boxBytes } = data;
+    const { id, what, boxBytes, partBytes } = data;
     const bytes = data.fill
       ? new TextEncoder().encode(numbersText(data.fill))
       : new Uint8Array(await data.file.arrayBuffer());
-    self.postMessage({ id, what, bytes, ...examineInput(bytes, boxBytes) }, [bytes.buffer]);
+    self.postMessage({ id, what, bytes, ...examineInput(bytes, boxBytes, partBytes) }, [bytes.buffer]);
     return;
   }
   const { id, program, wasm, args, input, reads, traceLimit } = data;
