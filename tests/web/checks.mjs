@@ -1,6 +1,8 @@
-// What the page's tests share: counted checks that print each failure, and
-// the page's server (web/serve.mjs) started on a free port.
+// What the page's tests share: counted checks that print each failure, an
+// accessibility check, and the page's server (web/serve.mjs) started on a
+// free port.
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -33,4 +35,19 @@ export async function startServer(pageFile) {
     server.once('exit', () => reject(new Error('the server ended')));
   });
   return { server, address };
+}
+
+// An accessibility check of `page` as it stands (axe-core, from web/'s
+// development packages, run from outside the page: its security policy
+// lets no script in): no serious or critical violation.
+export async function checkAccessible(page, what) {
+  if (!(await page.evaluate(() => 'axe' in globalThis)))
+    await page.evaluate(fs.readFileSync(path.join(web, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8'));
+  const { violations } = await page.evaluate(() => globalThis.axe.run(document));
+  const grave = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+  check(
+    `${what}: no serious or critical accessibility violation`,
+    grave.length === 0,
+    grave.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`).join('; '),
+  );
 }

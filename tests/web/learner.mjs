@@ -5,9 +5,11 @@
 // on a table of outputs (the same, differing mid-line, without the last line
 // end, with CRLF line ends), the first difference told by line and column;
 // a second program beside the first on the same input, both the native
-// programs' outputs, one above the other on a 390 px phone; every new
-// control named and reached by keyboard, and nothing refused by the page's
-// content security policy.
+// programs' outputs, one above the other on a 390 px phone; a keyboard-only
+// run that reaches every control of the page by Tab and uses each (file
+// loading, steps, zoom and pan, side by side, compare, share, saving, Stop),
+// an accessibility checker finding nothing serious with the learner's panels
+// open; and nothing refused by the page's content security policy.
 //
 //   node learner.mjs PAGE-FILE NATIVE-BIN
 import { spawnSync } from 'node:child_process';
@@ -15,7 +17,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { check, report, startServer, web } from './checks.mjs';
+import { check, checkAccessible, report, startServer, web } from './checks.mjs';
 
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin] = process.argv.slice(2);
@@ -201,6 +203,271 @@ try {
     document.documentElement.clientWidth,
   ]);
   check('390 px wide: nothing is wider than the screen', wide <= screen, `${wide} px on ${screen}`);
+
+  // Keyboard only: a new page, used with Tab, Shift+Tab, Enter, Space and the
+  // arrow keys alone, reaches and uses every control; every control the page
+  // shows, found in the page as the run goes on, must have had the focus
+  // (a control without keyboard access fails here). On the way, the
+  // accessibility check with the learner's panels open.
+  const keys = await openPage(address);
+  // A control's name: its id, else its nearest id and its label.
+  await keys.evaluate(() => {
+    window.controlName = (e) => {
+      const label = e.getAttribute('aria-label') ?? e.textContent.trim();
+      return e.id || `${e.parentElement.closest('[id]')?.id ?? ''} ${label}`;
+    };
+  });
+  const reached = new Set();
+  const shown = new Set();
+  // The controls shown now, disabled ones and ones left out of the Tab order
+  // too (each must have had the focus at some time).
+  const noteControls = async () => {
+    const found = await keys.evaluate(() =>
+      [
+        ...document.querySelectorAll(
+          'a[href], button, input, select, textarea, summary, [tabindex], [role=button], [role=slider], [role=link]',
+        ),
+      ]
+        .filter((e) => e.checkVisibility({ visibilityProperty: true }))
+        .map(window.controlName),
+    );
+    for (const name of found) shown.add(name);
+  };
+  const focused = () =>
+    keys.evaluate(() => (document.activeElement === document.body ? '' : window.controlName(document.activeElement)));
+  // A key pressed; the control Tab or Shift+Tab leaves the focus on has been
+  // reached.
+  const press = async (key) => {
+    await keys.keyboard.press(key);
+    const name = key.endsWith('Tab') && (await focused());
+    if (name) reached.add(name);
+  };
+  // Tab, or Shift+Tab, to the control `selector` names.
+  const reach = async (selector) => {
+    for (let i = 0; i < 80; ++i) {
+      const at = await keys.evaluate((s) => {
+        const target = document.querySelector(s);
+        const now = document.activeElement;
+        if (now === target) return 'there';
+        return now !== document.body && target.compareDocumentPosition(now) & Node.DOCUMENT_POSITION_FOLLOWING
+          ? 'after'
+          : 'before';
+      }, selector);
+      if (at === 'there') return;
+      await press(at === 'after' ? 'Shift+Tab' : 'Tab');
+    }
+    check(`keyboard: Tab reaches ${selector}`, false);
+  };
+  const attribute = (selector, name) => keys.evaluate(([s, n]) => document.querySelector(s)[n], [selector, name]);
+  const waitRun = (before) =>
+    keys.waitForFunction(
+      (n) => Number(document.body.dataset.runs) > n && !document.getElementById('run').disabled,
+      before,
+      { timeout: 120000 },
+    );
+  const chooser = async (key, bytes) => {
+    const opened = new Promise((resolve) => (chooserOpened = resolve));
+    await press(key);
+    const got = await Promise.race([opened, new Promise((resolve) => setTimeout(resolve, 30000).unref())]);
+    check(`keyboard: ${key} opens the file chooser`, got !== undefined);
+    await got?.setFiles({ name: 'file.txt', mimeType: 'text/plain', buffer: bytes });
+  };
+  const downloaded = async (key) => {
+    const [file] = await Promise.all([keys.waitForEvent('download'), press(key)]);
+    return fs.readFileSync(await file.path());
+  };
+  // A select: arrow keys until it holds `value`.
+  const choose = async (selector, value) => {
+    await reach(selector);
+    await press('Home');
+    for (let i = 0; i < 40 && (await attribute(selector, 'value')) !== value; ++i)
+      await press('ArrowDown');
+    check(`keyboard: the arrow keys choose ${value}`, (await attribute(selector, 'value')) === value);
+  };
+
+  // The program, its usage, a second program beside it, an input typed and
+  // run with Ctrl+Enter: a drawing AVL program whose last insertion rotates.
+  let before = await runs(keys);
+  await choose('#program', 'avl-show-extremes');
+  await waitRun(before);
+  await reach('#usage summary');
+  await press('Enter');
+  check('keyboard: Enter opens the usage text', await attribute('#usage', 'open'));
+  await choose('#beside-program', 'split-report');
+  const worked = '50 20 80 10 30 70 90 25 27 0\n';
+  await reach('#input');
+  await press('Control+A');
+  await keys.keyboard.type(worked);
+  before = await runs(keys);
+  await press('Control+Enter');
+  await waitRun(before);
+  await keys.waitForFunction(() => document.getElementById('beside-status').textContent.startsWith('exit'));
+  const workedOutput = native('avl-show-extremes', worked);
+  check(
+    'keyboard: Ctrl+Enter runs the typed input',
+    (await keys.locator('#output').textContent()) === workedOutput &&
+      (await keys.locator('#beside-output').textContent()) === native('split-report', worked),
+  );
+  await reach('#run');
+  before = await runs(keys);
+  await press('Enter');
+  await waitRun(before);
+  check('keyboard: Enter on Run runs it, the focus back on Run', (await focused()) === 'run');
+
+  // Share, the output's switches and link, compare (a file that agrees, then
+  // typed text that differs).
+  await reach('#share');
+  await press('Enter');
+  await keys.waitForFunction(() => !document.getElementById('share-link').hidden);
+  await reach('#share-link');
+  check('keyboard: Enter on the share button makes a link', (await attribute('#share-link', 'value')).includes('input='));
+  await reach('#visible');
+  await press('Space');
+  check('keyboard: Space shows the white space', (await keys.locator('#output').textContent()).includes('↵'));
+  await reach('#save');
+  check('keyboard: Enter saves the output', (await downloaded('Enter')).toString('latin1') === workedOutput);
+  await reach('#output');
+  await reach('#empty-links');
+  const links = () => keys.locator('#svg .empty-links > *').count();
+  const withLinks = await links();
+  await press('Space');
+  check('keyboard: Space hides the empty links', withLinks > 0 && (await links()) === 0, `${withLinks}`);
+  await reach('#compare-box summary');
+  await press('Enter');
+  await reach('#load-mine');
+  await chooser('Enter', Buffer.from(workedOutput));
+  await keys.waitForFunction(() => document.getElementById('compare-result').textContent.startsWith('They agree'));
+  await reach('#mine');
+  await press('Control+A');
+  await keys.keyboard.type('0 50 x');
+  await reach('#compare');
+  await press('Enter');
+  check(
+    'keyboard: Enter on Compare marks the first difference',
+    (await keys.locator('#compare-result').textContent()).includes('byte 1, line 1, column 1:'),
+  );
+  await reach('#beside-output');
+
+  // The steps: the switch (off and on again), the buttons, Play and pause,
+  // the slider's keys; each picture's zoom buttons and arrow keys.
+  const step = () => keys.evaluate(() => Number(document.querySelector('section.steps').dataset.step));
+  await reach('#steps-wanted');
+  await press('Space');
+  const off = !(await attribute('#steps-wanted', 'checked'));
+  await press('Space');
+  check('keyboard: Space switches the steps off and on', off && (await attribute('#steps-wanted', 'checked')));
+  const count = worked.trim().split(' ').length - 1;
+  for (const [button, key, expected] of [
+    ['#step-first', 'Enter', 1],
+    ['#step-next', 'Enter', 2],
+    ['#step-next', 'Space', 3],
+    ['#step-previous', 'Enter', 2],
+    ['#step-last', 'Enter', count],
+    ['#step-slider', 'Home', 1],
+    ['#step-slider', 'ArrowRight', 2],
+    ['#step-slider', 'ArrowLeft', 1],
+    ['#step-slider', 'End', count],
+  ]) {
+    await reach(button);
+    await press(key);
+    check(`keyboard: ${key} on ${button} shows step ${expected}`, (await step()) === expected, `${await step()}`);
+  }
+  // A button disabled under the focus hands it to the slider.
+  await reach('#step-first');
+  await press('Enter');
+  check('keyboard: First step, now disabled, hands the focus on', (await focused()) === 'step-slider');
+  await reach('#step-play');
+  await press('Space');
+  await keys.waitForFunction(() => document.querySelector('section.steps').dataset.step === '2', null, {
+    timeout: 10000,
+  });
+  await press('Space');
+  check('keyboard: Space plays and pauses', (await attribute('#step-play', 'ariaPressed')) === 'false');
+  await reach('#step-last');
+  await press('Enter');
+  check('keyboard: the last step rotates', !(await attribute('#step-before', 'hidden')));
+  for (const view of ['#step-before', '#step-after']) {
+    const width = () => keys.evaluate((v) => document.querySelector(`${v} svg`).width.baseVal.value, view);
+    const fitted = await width();
+    await reach(`${view} [aria-label="Zoom in"]`);
+    await press('Enter');
+    await press('Space');
+    const zoomed = await width();
+    await reach(`${view} .tree-scroll`);
+    const scrolled = await attribute(`${view} .tree-scroll`, 'scrollLeft');
+    await press('ArrowRight');
+    const panned = await keys
+      .waitForFunction(([v, x]) => document.querySelector(`${v} .tree-scroll`).scrollLeft > x, [view, scrolled], {
+        timeout: 5000,
+      })
+      .then(
+        () => true,
+        () => false,
+      );
+    check(`keyboard: ${view}: zoomed in and panned`, zoomed > fitted && panned, `${fitted} ${zoomed}`);
+    await reach(`${view} [aria-label="Zoom out"]`);
+    await press('Enter');
+    const smaller = await width();
+    await reach(`${view} [aria-label="Fit to width"]`);
+    await press('Enter');
+    check(`keyboard: ${view}: zoomed out and fitted`, smaller < zoomed && (await width()) === fitted);
+  }
+  // Everything open: a second program, a difference, the link's note, the
+  // steps at a rotation with the answer marked on the drawn tree.
+  check(
+    'the answer is marked at the last step',
+    (await keys.locator('#step-after g.node.answer').count()) > 0 && (await step()) === count,
+  );
+  await checkAccessible(keys, "the learner's panels open");
+  await noteControls();
+
+  // Load a file (carriage returns: the box does not show it exactly), save
+  // it again; the example; numbers filled in for a long run, and Stop.
+  await reach('#load');
+  const file = Buffer.from('50\r\n20 80\r\n0\r\n');
+  await chooser('Enter', file);
+  await keys.waitForFunction(() => !document.getElementById('input-note').hidden);
+  await reach('#save-input');
+  check('keyboard: Enter saves the input file', (await downloaded('Enter')).equals(file));
+  await reach('#example');
+  await press('Space');
+  check(
+    'keyboard: Space on Example input fills in the example',
+    (await attribute('#input', 'value')) ===
+      fs.readFileSync(path.join(web, '..', 'examples', 'avl-show-extremes.txt'), 'utf8'),
+  );
+  before = await runs(keys);
+  await choose('#program', 'split-solve');
+  await waitRun(before);
+  await reach('#fill-count');
+  await press('Control+A');
+  await keys.keyboard.type('100000');
+  await choose('#fill-kind', 'ascending');
+  await reach('#fill');
+  await press('Enter');
+  await keys.waitForFunction(() => !document.getElementById('input-note').hidden);
+  await reach('#share');
+  await press('Enter');
+  await keys.waitForFunction(() => document.getElementById('share-note').textContent.startsWith('No link'));
+  await noteControls();
+  await checkAccessible(keys, 'a long input, its note and the note instead of a link');
+  await reach('#run');
+  await press('Enter');
+  check('keyboard: Enter on Run hands the focus to Stop', (await focused()) === 'stop');
+  await noteControls();
+  await press('Shift+Tab');
+  await press('Tab');
+  check('keyboard: Tab reaches Stop during a run', (await focused()) === 'stop');
+  await press('Enter');
+  check(
+    'keyboard: Enter on Stop stops the run, the focus back on Run',
+    (await keys.locator('#status').textContent()) === 'stopped' && (await focused()) === 'run',
+  );
+  // Every control shown on the way had the focus.
+  const missed = [...shown].filter((name) => !reached.has(name));
+  check('keyboard: Tab reaches every control of the page', missed.length === 0, missed.join(', '));
+  check('keyboard: the controls were found', shown.size > 30, `${shown.size}`);
+  await keys.close();
 
   check('the page runs without errors', errors.length === 0, errors.join(' '));
   check('nothing is refused by the security policy', refusals.length === 0, refusals.join(' '));

@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { avlTrees } from './avl-reference.mjs';
-import { check, report, web } from './checks.mjs';
+import { check, checkAccessible, report, web } from './checks.mjs';
 
 const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile] = process.argv.slice(2);
@@ -329,16 +329,8 @@ try {
     }
   }
 
-  // An accessibility check of the page as it stands, steps shown (axe-core,
-  // from web/'s development packages).
-  await page.addScriptTag({ path: path.join(web, 'node_modules', 'axe-core', 'axe.min.js') });
-  const { violations } = await page.evaluate(() => globalThis.axe.run(document));
-  const grave = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-  check(
-    'no serious or critical accessibility violation',
-    grave.length === 0,
-    grave.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`).join('; '),
-  );
+  // An accessibility check of the page as it stands, steps shown.
+  await checkAccessible(page, 'the steps shown');
 
   // Figures: the trace's cost on 10^4 and 10^5 random keys (split-report),
   // and the time to draw a tree of 2,000 nodes.

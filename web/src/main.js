@@ -145,8 +145,7 @@ function run() {
     program: program.name,
     input: preview.length > 40 ? `${preview.slice(0, 40)}…` : preview,
   };
-  ui.run.disabled = true;
-  ui.stop.disabled = false;
+  setRunning(true);
   setStatus('running…', 'busy');
   markEarlier('until this run ends');
   ui.time.textContent = '';
@@ -166,8 +165,7 @@ function stop() {
   worker = null;
   const { program, input } = running;
   running = null;
-  ui.run.disabled = false;
-  ui.stop.disabled = true;
+  setRunning(false);
   setStatus('stopped', 'failed');
   markEarlier(`the ${program} run was stopped`);
   addHistory(program, input, '(stopped)', 'stopped', '');
@@ -177,8 +175,7 @@ function finished(result) {
   if (!running || result.id !== running.id) return;
   const { program, input, bytes } = running;
   running = null;
-  ui.run.disabled = false;
-  ui.stop.disabled = true;
+  setRunning(false);
   if (result.failure) {
     setStatus(`failed: ${result.failure}`, 'failed');
     showOutput(program, new Uint8Array(0), 0);
@@ -198,6 +195,15 @@ function finished(result) {
   }
   document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
   document.body.dataset.firstAnswerMs ??= String(Math.round(performance.now()));
+}
+
+// Run and Stop take turns, and the focus goes with them: a button that is
+// disabled loses it, and a run started from the keyboard is stopped from it.
+function setRunning(on) {
+  const focused = document.activeElement === (on ? ui.run : ui.stop);
+  ui.run.disabled = on;
+  ui.stop.disabled = !on;
+  if (focused) (on ? ui.stop : ui.run).focus();
 }
 
 function formatMs(ms) {

@@ -155,6 +155,8 @@ export class StepsPanel {
     ui.number.textContent = `insertion ${(step + 1).toLocaleString('en')} of ${this.count.toLocaleString('en')}`;
     ui.first.disabled = ui.previous.disabled = step === 0;
     ui.next.disabled = ui.last.disabled = step === this.count - 1;
+    // A button disabled under the focus hands it to the slider.
+    if (document.activeElement?.disabled && ui.controls.contains(document.activeElement)) ui.slider.focus();
     const about = model.describe(step);
     const byId = (id) => model.nodes.get(id);
     const keyOf = (id) => byId(id)?.key;
