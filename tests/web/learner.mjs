@@ -234,7 +234,10 @@ try {
     for (const name of found) shown.add(name);
   };
   const focused = () =>
-    keys.evaluate(() => (document.activeElement === document.body ? '' : window.controlName(document.activeElement)));
+    keys.evaluate(() => {
+      const now = document.activeElement;
+      return now === document.body ? '' : window.controlName(now);
+    });
   // A key pressed; the control Tab or Shift+Tab leaves the focus on has been
   // reached.
   const press = async (key) => {
@@ -258,7 +261,8 @@ try {
     }
     check(`keyboard: Tab reaches ${selector}`, false);
   };
-  const attribute = (selector, name) => keys.evaluate(([s, n]) => document.querySelector(s)[n], [selector, name]);
+  const attribute = (selector, name) =>
+    keys.evaluate(([s, n]) => document.querySelector(s)[n], [selector, name]);
   const waitRun = (before) =>
     keys.waitForFunction(
       (n) => Number(document.body.dataset.runs) > n && !document.getElementById('run').disabled,
@@ -320,10 +324,16 @@ try {
   await press('Enter');
   await keys.waitForFunction(() => !document.getElementById('share-link').hidden);
   await reach('#share-link');
-  check('keyboard: Enter on the share button makes a link', (await attribute('#share-link', 'value')).includes('input='));
+  check(
+    'keyboard: Enter on the share button makes a link',
+    (await attribute('#share-link', 'value')).includes('input='),
+  );
   await reach('#visible');
   await press('Space');
-  check('keyboard: Space shows the white space', (await keys.locator('#output').textContent()).includes('↵'));
+  check(
+    'keyboard: Space shows the white space',
+    (await keys.locator('#output').textContent()).includes('↵'),
+  );
   await reach('#save');
   check('keyboard: Enter saves the output', (await downloaded('Enter')).toString('latin1') === workedOutput);
   await reach('#output');
@@ -336,7 +346,9 @@ try {
   await press('Enter');
   await reach('#load-mine');
   await chooser('Enter', Buffer.from(workedOutput));
-  await keys.waitForFunction(() => document.getElementById('compare-result').textContent.startsWith('They agree'));
+  await keys.waitForFunction(() =>
+    document.getElementById('compare-result').textContent.startsWith('They agree'),
+  );
   await reach('#mine');
   await press('Control+A');
   await keys.keyboard.type('0 50 x');
@@ -355,7 +367,10 @@ try {
   await press('Space');
   const off = !(await attribute('#steps-wanted', 'checked'));
   await press('Space');
-  check('keyboard: Space switches the steps off and on', off && (await attribute('#steps-wanted', 'checked')));
+  check(
+    'keyboard: Space switches the steps off and on',
+    off && (await attribute('#steps-wanted', 'checked')),
+  );
   const count = worked.trim().split(' ').length - 1;
   for (const [button, key, expected] of [
     ['#step-first', 'Enter', 1],
@@ -370,7 +385,8 @@ try {
   ]) {
     await reach(button);
     await press(key);
-    check(`keyboard: ${key} on ${button} shows step ${expected}`, (await step()) === expected, `${await step()}`);
+    const now = await step();
+    check(`keyboard: ${key} on ${button} shows step ${expected}`, now === expected, `${now}`);
   }
   // A button disabled under the focus hands it to the slider.
   await reach('#step-first');
@@ -397,9 +413,11 @@ try {
     const scrolled = await attribute(`${view} .tree-scroll`, 'scrollLeft');
     await press('ArrowRight');
     const panned = await keys
-      .waitForFunction(([v, x]) => document.querySelector(`${v} .tree-scroll`).scrollLeft > x, [view, scrolled], {
-        timeout: 5000,
-      })
+      .waitForFunction(
+        ([v, x]) => document.querySelector(`${v} .tree-scroll`).scrollLeft > x,
+        [view, scrolled],
+        { timeout: 5000 },
+      )
       .then(
         () => true,
         () => false,
