@@ -160,10 +160,10 @@ template <class T> T* newArray(std::size_t n) {
 // count that has not been checked against the data.
 //
 // Past its first 16 items a table takes a block of at least 256 KiB, then
-// grows by half when full. The C library gives a block that large pages of
-// its own, which cost memory only once written, and grows it by remapping
+// grows by half when full. The GNU C library maps a block that large on pages
+// of its own, which cost memory only once written, and grows it by remapping
 // them, so a growing table leaves no earlier copies of itself resident in the
-// heap: a table of n items costs its n items, whatever n.
+// heap: a table of n items costs about its n items, whatever n.
 template <class T> class Table {
   static_assert(std::is_trivially_copyable_v<T>, "a Table moves its items with realloc");
   static constexpr std::size_t largeBlock = std::size_t{256} << 10;
