@@ -84,12 +84,17 @@ std::int32_t nadji(const HeightNode* koren, std::int32_t x) {
       kandidat = n->key;
       najbliza = d;
     }
-    if (x < n->key)
+    // The child not taken is asked of the caches on the way: the insertion
+    // that follows reads its height and its children's.
+    if (x < n->key) {
+      tk::fetchSoon(n->right);
       n = n->left;
-    else if (x > n->key)
+    } else if (x > n->key) {
+      tk::fetchSoon(n->left);
       n = n->right;
-    else
+    } else {
       return n->key;
+    }
   }
   return kandidat;
 }

@@ -22,6 +22,9 @@ struct Tree : Renewal, avl::Insertion<Tree<N, Renewal, Observer_>> {
   using Node = N;
   using Observer = Observer_;
   static constexpr bool reportsGrowth = true;
+  // The climb reads the factors of the path's own nodes, which the descent
+  // has just passed: nothing to fetch ahead.
+  static void fetchAhead(const N*) {}
   // The same tree, seen by another observer.
   template <class Other>
   using Observed = Tree<N, typename Renewal::template Observed<Other>, Other>;

@@ -57,6 +57,24 @@ struct Tree : avl::Insertion<Tree<N, Steps, lean, Observer_>> {
   // The same tree, seen by another observer.
   template <class Other> using Observed = Tree<N, Steps, lean, Other>;
 
+  // The rebalancing step of a node of the path reads the heights of both its
+  // children, one of which is off the path, and when the factors come first,
+  // those of its four grandchildren. On a tree larger than the caches each is
+  // a wait on memory, so the descent asks for them as it passes the node, and
+  // they arrive while it goes on down; the step reads them on the way back.
+  static void fetchAhead(const N* n) {
+    const N* const children[] = {n->left, n->right};
+    for (const N* child : children) {
+      if constexpr (lean == Lean::AllFactorsFirst) {
+        if (child == nullptr) continue;
+        fetchSoon(child->left);
+        fetchSoon(child->right);
+      } else {
+        fetchSoon(child);
+      }
+    }
+  }
+
   static constexpr auto storedHeight = avl::chosen<avl::StoredHeight, Steps>(&stored<N>);
   static constexpr auto larger = avl::chosen<avl::Larger, Steps>(&tk::larger);
 

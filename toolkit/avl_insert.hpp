@@ -66,6 +66,8 @@ template <class N> struct Path {
 // and gives:
 //   Observer        the observer (avl_steps.hpp)
 //   reportsGrowth   whether the climb carries a growth report
+//   fetchAhead      what the climb's step will read below a node of the path,
+//                   asked of the caches as the descent passes the node
 //   rebalance       the rebalancing step of one node: (link, node just
 //                   inserted) in the height form, (link) giving the growth
 //                   report in the balance-factor forms
@@ -107,8 +109,10 @@ template <class Form> struct Insertion {
     constexpr bool madeBeforehand = std::is_convertible_v<Leaf, N*>;
     const std::int32_t heightBefore = grownBy(*root, 0);
     Path<N> path;
-    N** const slot =
-        emptyLinkFor<policy>(root, key, [&path](N** met) { path.links[path.depth++] = met; });
+    N** const slot = emptyLinkFor<policy>(root, key, [&path](N** met) {
+      path.links[path.depth++] = met;
+      Form::fetchAhead(*met);
+    });
     Observer::path(path.links, path.depth);
     N* added = nullptr;
     if constexpr (madeBeforehand) added = leaf;

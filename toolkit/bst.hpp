@@ -19,6 +19,17 @@ concept TreeRecord = requires(N n) {
   n.left = n.right;
 };
 
+// Asks the processor to bring the record at `n` into its caches for a read
+// that follows soon, while the program goes on; nothing is read or changed,
+// and an empty link asks for nothing that could fault.
+template <class N> inline void fetchSoon(const N* n) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(n);
+#else
+  (void)n;
+#endif
+}
+
 // Where a key equal to one met on the way down goes.
 enum class Equal { Ignored, Right, Left };
 

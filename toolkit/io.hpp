@@ -238,7 +238,9 @@ private:
     v = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -magnitude : magnitude));
     return true;
   }
-  unsigned char buf_[1 << 16];
+  // 16 KiB: a few hundred reads for a list of a million numbers, and a
+  // buffer that costs little beside a small list's tree.
+  unsigned char buf_[1 << 14];
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool atEnd_ = false;

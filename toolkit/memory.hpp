@@ -158,8 +158,15 @@ template <class T> T* newArray(std::size_t n) {
 
 // A list of plain values that grows as needed; it is never sized from a
 // count that has not been checked against the data.
+//
+// Past its first 16 items a table takes a block of at least 256 KiB, then
+// grows by half when full. The GNU C library maps a block that large on pages
+// of its own, which cost memory only once written, and grows it by remapping
+// them, so a growing table leaves no earlier copies of itself resident in the
+// heap: a table of n items costs about its n items, whatever n.
 template <class T> class Table {
   static_assert(std::is_trivially_copyable_v<T>, "a Table moves its items with realloc");
+  static constexpr std::size_t largeBlock = std::size_t{256} << 10;
 
 public:
   Table() = default;
@@ -169,8 +176,7 @@ public:
 
   // Appends `v`; false (and nothing changed) when memory is exhausted.
   bool tryPush(const T& v) {
-    if (size_ == capacity_ && !reserve(capacity_ < 16 ? 16 : capacity_ + capacity_ / 2))
-      return false;
+    if (size_ == capacity_ && !reserve(grown())) return false;
     items_[size_++] = v;
     return true;
   }
@@ -200,6 +206,14 @@ public:
   const T* end() const { return items_ + size_; }
 
 private:
+  // The capacity after the next growth.
+  std::size_t grown() const {
+    if (capacity_ < 16) return 16;
+    const std::size_t half = capacity_ + capacity_ / 2;
+    const std::size_t large = (largeBlock + sizeof(T) - 1) / sizeof(T);
+    return half > large ? half : large;
+  }
+
   T* items_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
