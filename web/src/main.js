@@ -16,7 +16,7 @@ const partBytes = 8 << 10;
 // Output is shown as input is (a longer one only in part, but saved and
 // compared whole), and compared `compareBytes` at a time, each part a
 // task of its own.
-const compareBytes = 1 << 20;
+const compareBytes = 256 << 10;
 // A difference is shown with its line, up to this many bytes either side.
 const aroundBytes = 100;
 // Trees larger than this are not drawn as a picture.
@@ -142,8 +142,9 @@ function run() {
   const program = byName.get(ui.program.value);
   program.wasm ??= decodeBase64(program.wasmBase64);
   if (!worker) startWorker();
-  const input = held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value);
-  const preview = new TextDecoder().decode(input.subarray(0, 200)).replace(/\s+/g, ' ');
+  const input = runInput();
+  const start = held ? held.bytes.subarray(0, 200) : input.subarray(0, 200);
+  const preview = new TextDecoder().decode(start).replace(/\s+/g, ' ');
   running = {
     id: ++runs,
     program: program.name,
@@ -156,8 +157,15 @@ function run() {
   const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
   const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input, reads };
   if (steps.wanted) message.traceLimit = traceLimit;
-  if (ui.besideProgram.value) runBeside(input.slice());
-  worker.postMessage(message, [input.buffer]);
+  if (ui.besideProgram.value) runBeside(runInput());
+  worker.postMessage(message, held ? [] : [input.buffer]);
+}
+
+// What a run is given as its input: the box's text, or the input held as a
+// Blob, which the worker reads (a copy of megabytes takes the page tens of
+// milliseconds).
+function runInput() {
+  return held ? held.blob : new TextEncoder().encode(ui.input.value);
 }
 
 function stop() {
@@ -346,7 +354,7 @@ function runBeside(input) {
   ui.besideStatus.className = 'badge busy';
   const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
   const message = { id, program: program.name, wasm: program.wasm, args: [], input, reads };
-  besideWorker.postMessage(message, [input.buffer]);
+  besideWorker.postMessage(message, held ? [] : [input.buffer]);
 }
 
 function stopBeside() {
@@ -376,7 +384,7 @@ function chooseBeside() {
   ui.results.classList.toggle('two', chosen);
   if (!chosen) stopBeside();
   else if (simd128 && !inputPending)
-    runBeside(held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value));
+    runBeside(runInput());
 }
 
 // --- Compare with my output -----------------------------------------------
@@ -433,6 +441,7 @@ async function compare() {
 
 // The program and its input bytes in the address's fragment, the input
 // compressed (deflate) and written in base64url: #program=NAME&input=DATA.
+// `bytes` may be a Blob of them.
 async function packBytes(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
   const packed = new Uint8Array(await new Response(stream).arrayBuffer());
@@ -453,7 +462,7 @@ let shares = 0;
 async function share() {
   const id = ++shares;
   const program = ui.program.value;
-  const input = held ? held.bytes : new TextEncoder().encode(ui.input.value);
+  const input = runInput();
   ui.shareNote.textContent = 'making the link…';
   const fragment = `#program=${encodeURIComponent(program)}&input=${await packBytes(input)}`;
   if (id !== shares) return;
@@ -560,8 +569,8 @@ function requestInput(what, request, waiting) {
       if (data.id !== inputs) return;
       ui.input.value = data.text;
       inputChanged();
-      const { what, bytes, differences } = data;
-      if (differences.length > 0) held = { what, bytes, differences };
+      const { what, bytes, blob, differences } = data;
+      if (differences.length > 0) held = { what, bytes, blob, differences };
       showInputSize();
     };
   }
@@ -595,11 +604,11 @@ ui.input.addEventListener('keydown', (event) => {
   }
 });
 ui.load.addEventListener('click', () => ui.file.click());
-// The input's bytes are saved as they are, made into a file only when asked
-// for: a Blob of megabytes takes the main thread a while.
+// The input's bytes are saved as they are, from the Blob the input's worker
+// made of them: a Blob of megabytes takes the main thread a while.
 ui.saveInput.addEventListener('click', () => {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([held.bytes], { type: 'application/octet-stream' }));
+  link.href = URL.createObjectURL(held.blob);
   link.download = 'input.txt';
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);

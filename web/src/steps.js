@@ -12,6 +12,7 @@ import { TreeView } from './tree-view.js';
 // trace of 400 MB: every insertion walks the whole chain).
 export const traceLimit = 64 << 20;
 const playDelayMs = 700;
+const waitingMs = 300;
 
 export class StepsPanel {
   // `workerUrl`: the code of the page's workers (worker.js).
@@ -151,6 +152,7 @@ export class StepsPanel {
     this.startWorker();
     this.worker.postMessage(load, [words.buffer, trace.events.buffer, trace.steps.buffer, output.buffer, input.buffer]);
     this.asking = true;
+    ui.text.textContent = 'Working out the steps from the trace…';
     const shown = new Promise((resolve) => (this.shownFirst = resolve)).then(() => {
       this.section.dataset.showMs = (performance.now() - started).toFixed(1);
     });
@@ -184,6 +186,13 @@ export class StepsPanel {
     if (document.activeElement?.disabled && ui.controls.contains(document.activeElement)) ui.slider.focus();
     this.section.setAttribute('aria-busy', 'true');
     if (!this.asking) this.ask();
+    // A step far from the one shown takes the worker a while to replay to:
+    // past a moment the text says so.
+    clearTimeout(this.waiting);
+    this.waiting = setTimeout(() => {
+      if (this.section.getAttribute('aria-busy') === 'true' && this.run)
+        ui.text.textContent = `Working out insertion ${(this.step + 1).toLocaleString('en')} from the trace…`;
+    }, waitingMs);
   }
 
   ask() {

@@ -17,7 +17,9 @@ self.onmessage = async ({ data }) => {
     const bytes = data.fill
       ? new TextEncoder().encode(numbersText(data.fill))
       : new Uint8Array(await data.file.arrayBuffer());
-    self.postMessage({ id, what, bytes, ...examineInput(bytes, boxBytes, partBytes) }, [bytes.buffer]);
+    // The bytes as a Blob as well, which the page hands on to runs and saves.
+    const blob = new Blob([bytes], { type: 'application/octet-stream' });
+    self.postMessage({ id, what, bytes, blob, ...examineInput(bytes, boxBytes, partBytes) }, [bytes.buffer]);
     return;
   }
   if (data.steps) {
@@ -35,7 +37,9 @@ self.onmessage = async ({ data }) => {
     }
     return;
   }
-  const { id, program, wasm, args, input, reads, traceLimit } = data;
+  const { id, program, wasm, args, reads, traceLimit } = data;
+  // The input's bytes, or a Blob of them.
+  const input = data.input instanceof Blob ? new Uint8Array(await data.input.arrayBuffer()) : data.input;
   self.postMessage({ id, described: describeInput(reads, input) });
   try {
     let module = modules.get(program);
