@@ -145,12 +145,19 @@ export class StepsPanel {
     this.count = trace.steps.length;
     ui.slider.max = String(this.count);
     // The trace, output and input go to the steps' worker as they are.
-    const { output, input } = trace;
-    const load = { steps: 'load', session: this.session, program, whole: whole && !truncated };
-    load.trace = { words, events: trace.events, steps: trace.steps };
-    Object.assign(load, { output, input, step: this.count - 1 });
+    const { events, steps, output, input } = trace;
+    const load = {
+      steps: 'load',
+      session: this.session,
+      program,
+      trace: { words, events, steps },
+      output,
+      input,
+      whole: whole && !truncated,
+      step: this.count - 1,
+    };
     this.startWorker();
-    this.worker.postMessage(load, [words.buffer, trace.events.buffer, trace.steps.buffer, output.buffer, input.buffer]);
+    this.worker.postMessage(load, [words.buffer, events.buffer, steps.buffer, output.buffer, input.buffer]);
     this.asking = true;
     ui.text.textContent = 'Working out the steps from the trace…';
     const shown = new Promise((resolve) => (this.shownFirst = resolve)).then(() => {
@@ -165,6 +172,7 @@ export class StepsPanel {
     this.worker = new Worker(this.workerUrl);
     this.worker.onmessage = ({ data }) => this.answered(data);
     this.worker.onerror = (event) => {
+      this.worker.terminate();
       this.worker = null;
       this.answered({ session: this.session, failure: event.message || 'the worker failed' });
     };
