@@ -5,13 +5,15 @@
 // the Runs table must tell what the input held, and avl-show's picture must
 // hold one node per distinct key, where the AVL tree puts it. Then 10^5
 // random numbers through split-report and nearest-descent (timed against the
-// native programs) and 10^6 through nearest-descent, filled in with no task
-// on the main thread over 200 ms; a long run whose earlier output stays marked as such, also after
-// Stop; what each program reads, named above the box; Load a file by keyboard
-// alone; files loaded run as their own bytes, whatever the box shows; a 390
-// px screen that nothing is wider than; the page opened straight from disk;
-// and no request anywhere but to the server, whose content security policy
-// must refuse a script the page did not bring.
+// native programs, with the steps, no task on the main thread over 200 ms)
+// and 10^6 through nearest-descent, filled in, run with the steps, its long
+// output shown in part and compared whole, each with no task on the main
+// thread over 200 ms; a long run whose earlier output stays marked as such,
+// also after Stop; what each program reads, named above the box; Load a file
+// by keyboard alone; files loaded run as their own bytes, whatever the box
+// shows; a 390 px screen that nothing is wider than; the page opened straight
+// from disk; and no request anywhere but to the server, whose content
+// security policy must refuse a script the page did not bring.
 //
 //   node browser.mjs PAGE-FILE NATIVE-BIN SCREENSHOT
 import { spawnSync } from 'node:child_process';
@@ -124,6 +126,32 @@ try {
     await askFill(count, kind);
     return input();
   };
+  // The longest task on the main thread from now until `done()` (awaited
+  // here) and the frame after it, 0 when none took 50 ms; a bound on
+  // freezing, with a wide margin for a loaded machine: the page does a few
+  // milliseconds of work a task.
+  const longestTask = async (done) => {
+    await page.evaluate(() => {
+      window.longest = 0;
+      window.watching = new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+      });
+      window.watching.observe({ type: 'longtask' });
+    });
+    await done();
+    return page.evaluate(
+      () =>
+        new Promise((resolve) =>
+          requestAnimationFrame(() =>
+            setTimeout(() => {
+              for (const e of window.watching.takeRecords()) window.longest = Math.max(window.longest, e.duration);
+              window.watching.disconnect();
+              resolve(window.longest);
+            }, 100),
+          ),
+        ),
+    );
+  };
 
   // Loading the page runs split-report's example.
   const loadStarted = performance.now();
@@ -200,64 +228,54 @@ try {
   fs.mkdirSync(path.dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot, fullPage: true });
 
-  // 10^5 random numbers, filled in by the page.
+  // 10^5 random numbers, filled in by the page, run with the steps recorded:
+  // split-report's answer is marked on a tree of 10^5 nodes, and no task on
+  // the main thread takes over 200 ms from Run to the steps shown.
   for (const program of ['split-report', 'nearest-descent']) {
     let before = await runs();
     await page.selectOption('#program', program);
     await answered(before);
     const input = await fill(100000, 'random');
     before = await runs();
-    await page.click('#run');
-    const got = await answered(before);
+    let got;
+    const longest = await longestTask(async () => {
+      await page.click('#run');
+      got = await answered(before);
+    });
     const expected = native(program, input);
     check(
       `${program} on 10^5 numbers: the native program's output`,
       (await saved()).equals(expected.bytes) && got.status === 'exit status 0',
     );
-    console.log(
-      `${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms`,
+    check(
+      `${program} on 10^5 numbers, steps recorded: no main-thread task over 200 ms`,
+      longest <= 200,
+      `${longest.toFixed(0)} ms`,
     );
+    console.log(
+      `${program}, 10^5 random numbers: page ${got.time.replace('run time ', '')}, native ${expected.ms.toFixed(1)} ms, ` +
+        `longest main-thread task from Run to the steps shown ${longest.toFixed(0)} ms`,
+    );
+    if (program === 'split-report')
+      check(
+        "split-report on 10^5 numbers: the answer is marked on the last step's tree",
+        /^The answer: largest piece/.test(await page.locator('#answer-text').textContent()),
+        await page.locator('#answer-text').textContent(),
+      );
   }
   console.log(`page load to first answer: ${firstAnswerMs.toFixed(0)} ms`);
 
-  // 10^6 numbers, written out off the main thread: the run reads them all,
-  // and no task on the main thread takes over 200 ms meanwhile, from the
-  // click to the box drawn (a bound on freezing, with a wide margin for a
-  // loaded machine: the page does a few milliseconds of work a task).
+  // 10^6 numbers, written out off the main thread, then run with the steps
+  // recorded (a trace of 64 MB, its steps worked out off the main thread
+  // too): the run reads them all, and no task on the main thread takes over
+  // 200 ms, from the click to the box drawn, nor from Run to the output and
+  // the steps shown.
   await page.waitForTimeout(1000);
-  await page.evaluate(() => {
-    window.longest = { task: 0, frame: 0 };
-    window.watching = [
-      ['longtask', 'task'],
-      ['long-animation-frame', 'frame'],
-    ].map(([type, key]) => {
-      const note = (entries) => {
-        for (const e of entries) window.longest[key] = Math.max(window.longest[key], e.duration);
-      };
-      const observer = new PerformanceObserver((list) => note(list.getEntries()));
-      observer.observe({ type });
-      return { observer, note };
-    });
+  const filling = await longestTask(async () => {
+    await askFill(1000000, 'random');
+    await filledIn();
   });
-  await askFill(1000000, 'random');
-  await filledIn();
-  // The frame that draws the box, then every entry up to now.
-  const longest = await page.evaluate(
-    () =>
-      new Promise((resolve) =>
-        requestAnimationFrame(() =>
-          setTimeout(() => {
-            for (const { observer, note } of window.watching) note(observer.takeRecords());
-            resolve(window.longest);
-          }, 100),
-        ),
-      ),
-  );
-  check(
-    'filling in 10^6 numbers leaves no main-thread task over 200 ms',
-    longest.task <= 200,
-    `${longest.task.toFixed(0)} ms`,
-  );
+  check('filling in 10^6 numbers leaves no main-thread task over 200 ms', filling <= 200, `${filling.toFixed(0)} ms`);
   const million = await input();
   const words = million.toString('latin1').trim().split(/\s+/);
   check(
@@ -267,15 +285,63 @@ try {
       words.slice(0, -1).every((w) => /^-?[1-9][0-9]*$/.test(w)),
   );
   let before = await runs();
-  await page.click('#run');
-  const millionRun = await answered(before);
+  let millionRun;
+  const running = await longestTask(async () => {
+    await page.click('#run');
+    millionRun = await answered(before);
+  });
+  check(
+    'running nearest-descent on 10^6 numbers, steps recorded, leaves no main-thread task over 200 ms',
+    running <= 200,
+    `${running.toFixed(0)} ms`,
+  );
+  const millionOutput = native('nearest-descent', million).bytes;
   check(
     "nearest-descent on 10^6 numbers: the native program's output",
-    (await saved()).equals(native('nearest-descent', million).bytes) && millionRun.status === 'exit status 0',
+    (await saved()).equals(millionOutput) && millionRun.status === 'exit status 0',
   );
+  const outputNote = await page.locator('#output-note').textContent();
+  check(
+    'a long output: its first part shown, with its whole size',
+    millionRun.output.length <= 8192 &&
+      millionOutput.toString('latin1').startsWith(millionRun.output) &&
+      outputNote.startsWith(`${millionOutput.length.toLocaleString('en')} bytes; only the first`),
+    outputNote,
+  );
+  check(
+    'steps: where the trace stops is said',
+    (await page.locator('#steps-note').textContent()).includes('the trace stops here') &&
+      (await page.locator('#step-number').textContent()).startsWith('insertion '),
+  );
+  // Compared whole: a file of the output but for its last byte (given by
+  // its path: a file given as bytes is made by a script in the page).
+  const mine = Buffer.from(millionOutput);
+  mine[mine.length - 1] ^= 1;
+  const mineFile = path.join(profile, 'mine.txt');
+  fs.writeFileSync(mineFile, mine);
+  const lines = millionOutput.subarray(0, -1).toString('latin1').split('\n');
+  const comparing = await longestTask(async () => {
+    await page.click('#compare-box summary');
+    await page.setInputFiles('#mine-file', mineFile);
+    await page.waitForFunction(() => /^They/.test(document.getElementById('compare-result').textContent), null, {
+      timeout: 60000,
+    });
+  });
+  const compared = await page.locator('#compare-result').textContent();
+  const shownLines = await page.locator('#compare-lines').textContent();
+  check(
+    'a long output is compared whole, its lines shown around the difference',
+    shownLines.length < 1000 &&
+      compared.startsWith(
+      `They differ first at byte ${millionOutput.length.toLocaleString('en')}, line ${lines.length}, ` +
+        `column ${lines.at(-1).length + 1}:`,
+      ),
+    `${compared} ${shownLines.length}`,
+  );
+  check('comparing it leaves no main-thread task over 200 ms', comparing <= 200, `${comparing.toFixed(0)} ms`);
   console.log(
-    `filling in 10^6 numbers: longest main-thread task ${longest.task.toFixed(0)} ms, ` +
-      `longest frame ${longest.frame.toFixed(0)} ms (none over 50 ms: 0)`,
+    `10^6 numbers: longest main-thread task filling them in ${filling.toFixed(0)} ms, ` +
+      `running nearest-descent on them with its steps ${running.toFixed(0)} ms, comparing its output ${comparing.toFixed(0)} ms`,
   );
 
   // Run at once after Fill in: the run waits for the numbers. (The input

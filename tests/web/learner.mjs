@@ -362,7 +362,13 @@ try {
 
   // The steps: the switch (off and on again), the buttons, Play and pause,
   // the slider's keys; each picture's zoom buttons and arrow keys.
-  const step = () => keys.evaluate(() => Number(document.querySelector('section.steps').dataset.step));
+  // The step shown, once the steps' worker has answered the last ask.
+  const settled = () =>
+    keys.waitForFunction(() => document.querySelector('section.steps').getAttribute('aria-busy') !== 'true');
+  const step = async () => {
+    await settled();
+    return keys.evaluate(() => Number(document.querySelector('section.steps').dataset.step));
+  };
   await reach('#steps-wanted');
   await press('Space');
   const off = !(await attribute('#steps-wanted', 'checked'));
@@ -401,6 +407,7 @@ try {
   check('keyboard: Space plays and pauses', (await attribute('#step-play', 'ariaPressed')) === 'false');
   await reach('#step-last');
   await press('Enter');
+  await settled();
   check('keyboard: the last step rotates', !(await attribute('#step-before', 'hidden')));
   for (const view of ['#step-before', '#step-after']) {
     const width = () => keys.evaluate((v) => document.querySelector(`${v} svg`).width.baseVal.value, view);

@@ -219,7 +219,13 @@ try {
   // A worked input, step by step: by the buttons, then by the slider's keys.
   const worked = [50, 30, 70, 20, 40, 60, 80, 30, 35, 45, 65];
   await runOn('split-scan', counted(worked));
-  const step = () => page.locator('section.steps').getAttribute('data-step');
+  // The step shown, once the steps' worker has answered the last ask.
+  const settled = () =>
+    page.waitForFunction(() => document.querySelector('section.steps').getAttribute('aria-busy') !== 'true');
+  const step = async () => {
+    await settled();
+    return page.locator('section.steps').getAttribute('data-step');
+  };
   const treeAfter = (k) => shape(searchTree(worked.slice(0, k), 'right'));
   await page.getByRole('button', { name: 'First step' }).click();
   check('First step shows the first insertion', (await step()) === '1' && (await shownTree()) === treeAfter(1));
@@ -273,6 +279,7 @@ try {
     await page.getByRole('button', { name: 'First step' }).click();
     for (let k = 1; k <= avlWorked.length; ++k) {
       if (k > 1) await page.getByRole('button', { name: 'Next step' }).click();
+      await settled();
       const shown = await page.$$eval('#step-after g.node', (gs) =>
         gs
           .map((g) => ({ x: g.transform.baseVal[0].matrix.e, text: `${g.dataset.key}@${g.dataset.depth}`, stored: g.dataset.stored }))

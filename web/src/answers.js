@@ -171,25 +171,29 @@ function measurements(program, input) {
 
 // The measurement each insertion is for: the measurements in order, each the
 // key of the next insertion when its key is that one (a program that inserts
-// only new measurements makes no insertion for a repeat).
+// only new measurements makes no insertion for a repeat); and the numbers
+// the program printed, one for each measurement (`printed`).
 // Worked out once per run.
 const measured = new WeakMap();
-function measurementOfStep(program, input, model) {
+function measurementOfStep(program, input, output, model) {
   if (measured.has(model)) return measured.get(model);
   const { words, events, steps } = model.trace;
   const list = measurements(program, new TextDecoder().decode(input));
   const of = [];
   for (let i = 0, s = 0; i < list.length && s < steps.length; ++i)
     if (words[events[steps[s]] + 1] === list[i]) of[s++] = i;
-  measured.set(model, { list, of });
-  return { list, of };
+  const rest = program === 'avl-show-extremes' ? afterDrawing(program, output) : output;
+  const found = { list, of, printed: rest === null ? null : numbers(rest) };
+  measured.set(model, found);
+  return found;
 }
 
 // The programs whose answer belongs to each measurement: the answer to the
-// measurement of the step shown, on the tree after it.
+// measurement of the step shown, on the tree after it, from the numbers the
+// program `printed`.
 const stepReaders = {
-  nearest: (out, model, at, list, node) => {
-    const answer = numbers(out)[at];
+  nearest: (printed, model, at, list, node) => {
+    const answer = printed[at];
     const none = at === 0 || answer === -1;
     const { marked } = none ? { marked: [] } : matchByKey(model.root, [answer], node);
     return {
@@ -200,9 +204,10 @@ const stepReaders = {
         (none ? `${answer}, no earlier one` : `the nearest earlier one is ${answer}, marked`),
     };
   },
-  'occurrence-gaps': (out, model, at, list) => {
-    const gap = numbers(out)[at];
-    const smallest = Math.min(...list.slice(0, at + 1));
+  'occurrence-gaps': (printed, model, at, list) => {
+    const gap = printed[at];
+    let smallest = list[0];
+    for (let i = 1; i <= at; ++i) smallest = Math.min(smallest, list[i]);
     const { marked } = matchByKey(model.root, [smallest]);
     return {
       marked,
@@ -210,10 +215,9 @@ const stepReaders = {
       caption: `measurement ${at + 1} (${list[at]}): gap ${gap}; marked, the smallest so far, ${smallest}`,
     };
   },
-  'avl-show-extremes': (out, model, at) => {
-    const rest = afterDrawing('avl-show-extremes', out);
-    if (rest === null || model.root === null) return null;
-    const answer = numbers(rest)[at];
+  'avl-show-extremes': (printed, model, at) => {
+    if (printed === null || model.root === null) return null;
+    const answer = printed[at];
     const { marked } = at === 0 ? { marked: [] } : matchByKey(model.root, [answer]);
     return {
       marked,
@@ -230,11 +234,11 @@ for (const name of ['nearest-descent', 'nearest-lines', 'nearest-traverse', 'nea
 // measurement at its own step. Null when there is none to show.
 export function answerFor(program, { output, input, model, step, last, about }) {
   if (stepReaders[program] && input) {
-    const { list, of } = measurementOfStep(program, input, model);
+    const { list, of, printed } = measurementOfStep(program, input, output, model);
     if (of[step] === undefined) return null;
     // The node just linked holds this measurement, not an earlier one.
     const own = model.nodes.get(about.linked) ?? null;
-    return stepReaders[program](output, model, of[step], list, own);
+    return stepReaders[program](printed, model, of[step], list, own);
   }
   const reader = readers[program];
   if (!reader || !last) return null;

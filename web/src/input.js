@@ -64,18 +64,23 @@ export function describeInput({ countFirst, firstHex }, bytes) {
   return parts.join(', ');
 }
 
+// Where the part of `bytes` a box shows ends: all of them up to `boxBytes`,
+// else the last white space in the first `partBytes` (or there, when there
+// is none). A box of megabytes takes the page a second to lay out.
+export function shownEnd(bytes, boxBytes, partBytes) {
+  if (bytes.length <= boxBytes) return bytes.length;
+  let end = partBytes;
+  while (end > 0 && !isSpace(bytes[end - 1])) --end;
+  return end || partBytes;
+}
+
 // The text the box shows of `bytes` (as UTF-8, a byte-order mark left out,
 // bytes that are not UTF-8 shown as U+FFFD; past `boxBytes`, only the first
 // `partBytes`, up to white space), and how it differs from them: also in the
 // line ends, which a text area keeps as line feeds only. No differences: the
 // text is the bytes.
 export function examineInput(bytes, boxBytes, partBytes) {
-  let part = bytes;
-  if (bytes.length > boxBytes) {
-    let end = partBytes;
-    while (end > 0 && !isSpace(bytes[end - 1])) --end;
-    part = bytes.subarray(0, end || partBytes);
-  }
+  const part = bytes.subarray(0, shownEnd(bytes, boxBytes, partBytes));
   const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
   const differences = [];
   if (part.length < bytes.length)

@@ -4,17 +4,21 @@
 // drawing itself.
 import { describeByte, firstDifference, lineAt } from './compare.js';
 import { DrawingError, drawingFormats, readDrawing, treePicture } from './drawing.js';
+import { shownEnd } from './input.js';
 import { StepsPanel, traceLimit } from './steps.js';
 import { visibleText } from './visible.js';
 
-// Output beyond these sizes is kept for saving but not all shown.
-const showBytes = 2 << 20;
-const markBytes = 256 << 10;
 // Input up to `boxBytes` is shown whole in the box; a longer one is run whole
 // but only its first `partBytes` shown: a text area of megabytes takes seconds
 // to lay out, and even 64 KiB take the main thread tens of milliseconds.
 const boxBytes = 64 << 10;
 const partBytes = 8 << 10;
+// Output is shown as input is (a longer one only in part, but saved and
+// compared whole), and compared `compareBytes` at a time, each part a
+// task of its own.
+const compareBytes = 256 << 10;
+// A difference is shown with its line, up to this many bytes either side.
+const aroundBytes = 100;
 // Trees larger than this are not drawn as a picture.
 const pictureNodes = 2000;
 const emptyLinkNodes = 300;
@@ -80,7 +84,6 @@ const ui = {
   besideOutput: $('beside-output'),
   besideNote: $('beside-note'),
 };
-const steps = new StepsPanel(ui.results);
 
 const families = [
   ['split', 'Split programs: keys in a search tree'],
@@ -102,6 +105,7 @@ for (const [family, label] of families) {
 const workerUrl = URL.createObjectURL(
   new Blob([document.getElementById('worker-source').textContent], { type: 'text/javascript' }),
 );
+const steps = new StepsPanel(ui.results, workerUrl);
 let worker = null;
 let running = null;
 let runs = 0;
@@ -138,8 +142,9 @@ function run() {
   const program = byName.get(ui.program.value);
   program.wasm ??= decodeBase64(program.wasmBase64);
   if (!worker) startWorker();
-  const input = held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value);
-  const preview = new TextDecoder().decode(input.subarray(0, 200)).replace(/\s+/g, ' ');
+  const input = runInput();
+  const start = held ? held.bytes.subarray(0, 200) : input.subarray(0, 200);
+  const preview = new TextDecoder().decode(start).replace(/\s+/g, ' ');
   running = {
     id: ++runs,
     program: program.name,
@@ -152,10 +157,15 @@ function run() {
   const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
   const message = { id: runs, program: program.name, wasm: program.wasm, args: [], input, reads };
   if (steps.wanted) message.traceLimit = traceLimit;
-  // The steps' answers read the measurements back from the input.
-  running.bytes = steps.wanted ? input.slice() : null;
-  if (ui.besideProgram.value) runBeside(input.slice());
-  worker.postMessage(message, [input.buffer]);
+  if (ui.besideProgram.value) runBeside(runInput());
+  worker.postMessage(message, held ? [] : [input.buffer]);
+}
+
+// What a run is given as its input: the box's text, or the input held as a
+// Blob, which the worker reads (a copy of megabytes takes the page tens of
+// milliseconds).
+function runInput() {
+  return held ? held.blob : new TextEncoder().encode(ui.input.value);
 }
 
 function stop() {
@@ -173,18 +183,20 @@ function stop() {
 
 function finished(result) {
   if (!running || result.id !== running.id) return;
-  const { program, input, bytes } = running;
+  const { program, input } = running;
   running = null;
   setRunning(false);
+  // The run counts as answered once its steps are shown too.
+  let shownSteps = Promise.resolve();
   if (result.failure) {
     setStatus(`failed: ${result.failure}`, 'failed');
-    showOutput(program, new Uint8Array(0), 0);
+    showOutput(program, { output: new Uint8Array(0), outputBytes: 0 });
     addHistory(program, input, '', 'failed', '');
   } else {
     setStatus(`exit status ${result.status}`, result.status === 0 ? 'ok' : 'failed');
     ui.time.textContent = `run time ${formatMs(result.ms)}`;
-    showOutput(program, result.output, result.outputBytes);
-    steps.show(program, result, bytes, shown.text, result.output.length === result.outputBytes);
+    showOutput(program, result);
+    shownSteps = steps.show(program, result, result.output.length === result.outputBytes);
     addHistory(
       program,
       input,
@@ -193,8 +205,10 @@ function finished(result) {
       formatMs(result.ms),
     );
   }
-  document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
-  document.body.dataset.firstAnswerMs ??= String(Math.round(performance.now()));
+  shownSteps.then(() => {
+    document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
+    document.body.dataset.firstAnswerMs ??= String(Math.round(performance.now()));
+  });
 }
 
 // Run and Stop take turns, and the focus goes with them: a button that is
@@ -217,7 +231,9 @@ function setStatus(text, kind) {
 
 // --- Output --------------------------------------------------------------
 
-let shown = { program: null, text: '', output: new Uint8Array(0), bytes: 0, kept: 0 };
+// The output shown: `text` the part of it shown, `drawing` how many nodes
+// its drawing has or why there is none (for the drawing programs).
+let shown = { program: null, text: '', output: new Uint8Array(0), bytes: 0, kept: 0, drawing: null };
 
 // While a run goes on and after it is stopped, the output shown stays, marked
 // as the earlier run's.
@@ -229,50 +245,60 @@ function markEarlier(why) {
   ui.save.textContent = 'Save the earlier output';
 }
 
-function showOutput(program, output, totalBytes) {
-  const text = new TextDecoder().decode(output);
-  shown = { program, text, output, bytes: totalBytes, kept: output.length };
+// A run's output (`result` from the worker), with the file to save it as and
+// for the drawing programs the size of the drawing.
+function showOutput(program, { output, outputBytes, saved = new Blob([output]), drawing = null }) {
+  const text = new TextDecoder().decode(output.subarray(0, outputEnd(output)));
+  shown = { program, text, output, bytes: outputBytes, kept: output.length, drawing };
   ui.result.classList.remove('earlier');
   ui.earlier.hidden = true;
   ui.save.textContent = 'Save the output';
   URL.revokeObjectURL(ui.save.href);
-  ui.save.href = URL.createObjectURL(new Blob([output], { type: 'text/plain' }));
+  ui.save.href = URL.createObjectURL(saved);
   ui.save.download = `${program}-output.txt`;
   ui.save.hidden = output.length === 0;
   renderOutput();
   renderPicture();
+  ++compares;
   ui.compareResult.textContent = '';
   ui.compareLines.hidden = true;
 }
 
-function renderOutput() {
-  const { text, bytes, kept } = shown;
-  const part = text.length > showBytes ? text.slice(0, showBytes) : text;
-  if (ui.visible.checked) {
-    ui.output.innerHTML = visibleText(part, { markup: part.length <= markBytes });
-  } else {
-    ui.output.textContent = part;
-  }
-  ui.output.classList.toggle('visible', ui.visible.checked);
-  const notes = [];
-  notes.push(bytes === 1 ? '1 byte' : `${bytes.toLocaleString('en')} bytes`);
-  if (bytes > 0 && !text.endsWith('\n')) notes.push('no line end at the end');
-  if (part.length < text.length) notes.push(`the first ${part.length.toLocaleString('en')} shown`);
-  if (kept < bytes) notes.push(`only the first ${kept.toLocaleString('en')} kept`);
-  ui.outputNote.textContent = notes.join('; ');
+// Where the part of `output` that is shown ends, as in the input's box.
+const outputEnd = (output) => shownEnd(output, boxBytes, partBytes);
+
+// What the output note says: the size, the end, and how much is shown and kept.
+function outputNotes(output, bytes, shownBytes) {
+  const notes = [bytes === 1 ? '1 byte' : `${bytes.toLocaleString('en')} bytes`];
+  if (output.length === bytes && bytes > 0 && output[bytes - 1] !== 10) notes.push('no line end at the end');
+  if (shownBytes < output.length)
+    notes.push(`only the first ${shownBytes.toLocaleString('en')} shown (all are saved and compared)`);
+  if (output.length < bytes) notes.push(`only the first ${output.length.toLocaleString('en')} kept`);
+  return notes.join('; ');
 }
 
+function renderOutput() {
+  const { text, output, bytes } = shown;
+  if (ui.visible.checked) ui.output.innerHTML = visibleText(text, { markup: true });
+  else ui.output.textContent = text;
+  ui.output.classList.toggle('visible', ui.visible.checked);
+  ui.outputNote.textContent = outputNotes(output, bytes, outputEnd(output));
+}
+
+// The drawing's size and any failure to read it come from the run's worker;
+// a drawing small enough to picture is read again here.
 function renderPicture() {
-  const { program, text, bytes, kept } = shown;
-  ui.picture.hidden = !(program in drawingFormats);
+  const { program, output } = shown;
+  ui.picture.hidden = !(program in drawingFormats) || !shown.drawing;
   if (ui.picture.hidden) return;
   try {
-    if (kept < bytes) throw new DrawingError('the output was too long to keep');
-    const drawing = readDrawing(program, text);
-    if (drawing.nodes > pictureNodes) {
-      ui.svg.innerHTML = `<p class="note">The tree has ${drawing.nodes.toLocaleString('en')} nodes: pictures are drawn for up to ${pictureNodes.toLocaleString('en')}.</p>`;
+    const { nodes, failure } = shown.drawing;
+    if (failure !== undefined) throw new DrawingError(failure);
+    if (nodes > pictureNodes) {
+      ui.svg.innerHTML = `<p class="note">The tree has ${nodes.toLocaleString('en')} nodes: pictures are drawn for up to ${pictureNodes.toLocaleString('en')}.</p>`;
       return;
     }
+    const drawing = readDrawing(program, new TextDecoder().decode(output));
     ui.emptyLinks.disabled = drawing.nodes > emptyLinkNodes;
     const emptyLinks = ui.emptyLinks.checked && !ui.emptyLinks.disabled;
     const why = ui.emptyLinks.disabled
@@ -328,7 +354,7 @@ function runBeside(input) {
   ui.besideStatus.className = 'badge busy';
   const reads = { countFirst: program.countFirst, firstHex: program.firstHex };
   const message = { id, program: program.name, wasm: program.wasm, args: [], input, reads };
-  besideWorker.postMessage(message, [input.buffer]);
+  besideWorker.postMessage(message, held ? [] : [input.buffer]);
 }
 
 function stopBeside() {
@@ -345,12 +371,9 @@ function showBeside(program, result) {
   ui.besideStatus.textContent = failed ? `failed: ${result.failure}` : `exit status ${result.status}`;
   ui.besideStatus.className = `badge ${!failed && result.status === 0 ? 'ok' : 'failed'}`;
   const output = failed ? new Uint8Array(0) : result.output;
-  const text = new TextDecoder().decode(output.subarray(0, showBytes));
-  ui.besideOutput.textContent = text;
-  const bytes = failed ? 0 : result.outputBytes;
-  const notes = [bytes === 1 ? '1 byte' : `${bytes.toLocaleString('en')} bytes`];
-  if (output.length > showBytes) notes.push(`the first ${showBytes.toLocaleString('en')} shown`);
-  if (output.length < bytes) notes.push(`only the first ${output.length.toLocaleString('en')} kept`);
+  const end = outputEnd(output);
+  ui.besideOutput.textContent = new TextDecoder().decode(output.subarray(0, end));
+  const notes = [outputNotes(output, failed ? 0 : result.outputBytes, end)];
   if (!failed) notes.push(`run time ${formatMs(result.ms)}`);
   ui.besideNote.textContent = notes.join('; ');
 }
@@ -361,7 +384,7 @@ function chooseBeside() {
   ui.results.classList.toggle('two', chosen);
   if (!chosen) stopBeside();
   else if (simd128 && !inputPending)
-    runBeside(held ? held.bytes.slice() : new TextEncoder().encode(ui.input.value));
+    runBeside(runInput());
 }
 
 // --- Compare with my output -----------------------------------------------
@@ -369,8 +392,12 @@ function chooseBeside() {
 // A file's bytes as they are; the box's text when it is edited (a text box
 // turns every line end into a lone line feed).
 let mineBytes = null;
+let compares = 0;
 
-function compare() {
+// Long outputs are compared a part at a time (compare.js), meanwhile "comparing…";
+// a later compare, or another output shown, drops one still going.
+async function compare() {
+  const id = ++compares;
   const mine = mineBytes ?? new TextEncoder().encode(ui.mine.value);
   const ours = shown.output;
   ui.compareLines.hidden = true;
@@ -380,7 +407,11 @@ function compare() {
   }
   const whose = `${shown.program}'s output`;
   const partly = shown.kept < shown.bytes ? ` (of the ${shown.kept.toLocaleString('en')} bytes kept)` : '';
-  const found = firstDifference(ours, mine);
+  const found = await firstDifference(ours, mine, compareBytes, () => {
+    ui.compareResult.textContent = `comparing ${Math.max(ours.length, mine.length).toLocaleString('en')} bytes…`;
+    return new Promise((resolve) => setTimeout(resolve)).then(() => id === compares);
+  });
+  if (found === undefined) return;
   if (found === null) {
     ui.compareResult.textContent = `They agree: the same ${ours.length.toLocaleString('en')} bytes${partly}.`;
     return;
@@ -390,11 +421,17 @@ function compare() {
     `They differ first at byte ${(at + 1).toLocaleString('en')}, line ${line}, column ${column}${partly}: ` +
     `${whose} has ${describeByte(ours, at)}, yours has ${describeByte(mine, at)}.`;
   const decode = (bytes) => visibleText(new TextDecoder().decode(bytes), { markup: true, oneLine: true });
+  // The line of each around the byte, up to `aroundBytes` either side.
   const marked = (bytes) => {
     const text = lineAt(bytes, lineStart);
     const k = at - lineStart;
+    const from = Math.max(0, k - aroundBytes);
+    const to = Math.min(text.length, k + 1 + aroundBytes);
     const here = k < text.length ? decode(text.subarray(k, k + 1)) : '(end)';
-    return `${decode(text.subarray(0, k))}<mark>${here}</mark>${decode(text.subarray(k + 1))}`;
+    return (
+      `${from > 0 ? '…' : ''}${decode(text.subarray(from, k))}<mark>${here}</mark>` +
+      `${decode(text.subarray(k + 1, to))}${to < text.length ? '…' : ''}`
+    );
   };
   ui.compareLines.innerHTML = `program: ${marked(ours)}\nyours:   ${marked(mine)}`;
   ui.compareLines.hidden = false;
@@ -404,6 +441,7 @@ function compare() {
 
 // The program and its input bytes in the address's fragment, the input
 // compressed (deflate) and written in base64url: #program=NAME&input=DATA.
+// `bytes` may be a Blob of them.
 async function packBytes(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
   const packed = new Uint8Array(await new Response(stream).arrayBuffer());
@@ -424,7 +462,7 @@ let shares = 0;
 async function share() {
   const id = ++shares;
   const program = ui.program.value;
-  const input = held ? held.bytes : new TextEncoder().encode(ui.input.value);
+  const input = runInput();
   ui.shareNote.textContent = 'making the link…';
   const fragment = `#program=${encodeURIComponent(program)}&input=${await packBytes(input)}`;
   if (id !== shares) return;
@@ -531,8 +569,8 @@ function requestInput(what, request, waiting) {
       if (data.id !== inputs) return;
       ui.input.value = data.text;
       inputChanged();
-      const { what, bytes, differences } = data;
-      if (differences.length > 0) held = { what, bytes, differences };
+      const { what, bytes, blob, differences } = data;
+      if (differences.length > 0) held = { what, bytes, blob, differences };
       showInputSize();
     };
   }
@@ -566,11 +604,11 @@ ui.input.addEventListener('keydown', (event) => {
   }
 });
 ui.load.addEventListener('click', () => ui.file.click());
-// The input's bytes are saved as they are, made into a file only when asked
-// for: a Blob of megabytes takes the main thread a while.
+// The input's bytes are saved as they are, from the Blob the input's worker
+// made of them: a Blob of megabytes takes the main thread a while.
 ui.saveInput.addEventListener('click', () => {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([held.bytes], { type: 'application/octet-stream' }));
+  link.href = URL.createObjectURL(held.blob);
   link.download = 'input.txt';
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
@@ -594,7 +632,7 @@ ui.mineFile.addEventListener('change', async () => {
   ui.mineFile.value = '';
   if (!file) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  ui.mine.value = new TextDecoder().decode(bytes.subarray(0, boxBytes));
+  ui.mine.value = new TextDecoder().decode(bytes.subarray(0, shownEnd(bytes, boxBytes, partBytes)));
   mineBytes = bytes;
   compare();
 });

@@ -4,18 +4,19 @@
 // and the rotation, before and after, with the nodes that moved; at the last
 // step the program's answer marked on its tree. Controls: first, previous,
 // play, next, last, and a slider (arrow keys).
-import { answerFor } from './answers.js';
+import { treeOfArrays } from './step-views.js';
 import { stepsStyle } from './steps-style.js';
-import { TreeModel } from './trace.js';
 import { TreeView } from './tree-view.js';
 
 // The trace kept of one run, at most (a sorted list of 10^4 keys makes a
 // trace of 400 MB: every insertion walks the whole chain).
 export const traceLimit = 64 << 20;
 const playDelayMs = 700;
+const waitingMs = 300;
 
 export class StepsPanel {
-  constructor(after) {
+  // `workerUrl`: the code of the page's workers (worker.js).
+  constructor(after, workerUrl) {
     // A constructed style sheet: the page's security policy (web/serve.mjs)
     // allows no style element but its own.
     const sheet = new CSSStyleSheet();
@@ -72,6 +73,11 @@ export class StepsPanel {
     this.afterView = new TreeView(this.ui.after, 'the tree after the insertion');
     this.run = null;
     this.timer = null;
+    this.workerUrl = workerUrl;
+    this.worker = null;
+    this.session = 0;
+    this.asking = false;
+    this.shownFirst = null;
     const { ui } = this;
     ui.first.addEventListener('click', () => this.go(0));
     ui.previous.addEventListener('click', () => this.go(this.step - 1));
@@ -86,20 +92,18 @@ export class StepsPanel {
     return this.ui.wanted.checked;
   }
 
-  // A run has ended: `result` from the worker (with `trace` when it was asked
-  // for), `input` its bytes, `output` its text, `whole` whether all of the
-  // output was kept.
-  show(program, result, input, output, whole) {
+  // A run has ended: `result` from the worker (with `trace`, its output and
+  // input, when it was asked for), `whole` whether all of the output was
+  // kept. Resolves once its last step is shown (or there is none to show).
+  show(program, result, whole) {
     const started = performance.now();
-    this.showing(program, result, input, output, whole);
-    this.section.dataset.showMs = (performance.now() - started).toFixed(1);
-  }
-
-  showing(program, result, input, output, whole) {
     this.stopPlay();
     this.section.hidden = false;
     const { ui } = this;
     this.run = null;
+    ++this.session;
+    this.shownFirst?.();
+    this.shownFirst = null;
     ui.controls.hidden = true;
     ui.before.hidden = true;
     ui.after.hidden = true;
@@ -109,22 +113,22 @@ export class StepsPanel {
     this.afterView.clear();
     delete this.section.dataset.answer;
     delete this.section.dataset.step;
-    if (!result.trace) {
-      ui.note.textContent = this.wanted
-        ? 'No steps for this run.'
-        : 'The steps are not recorded (switched off above): runs cost a little less.';
-      return;
-    }
+    this.section.removeAttribute('aria-busy');
     const { trace } = result;
-    const { words, bytes } = trace;
-    if (trace.steps.length === 0) {
-      ui.note.textContent =
-        program === 'node-silent'
-          ? 'This program links no node: there is no tree to show.'
-          : 'The program built no tree on this input.';
-      return;
+    if (!trace || trace.steps.length === 0) {
+      this.worker?.postMessage({ steps: 'drop' });
+      if (!trace)
+        ui.note.textContent = this.wanted
+          ? 'No steps for this run.'
+          : 'The steps are not recorded (switched off above): runs cost a little less.';
+      else
+        ui.note.textContent =
+          program === 'node-silent'
+            ? 'This program links no node: there is no tree to show.'
+            : 'The program built no tree on this input.';
+      return Promise.resolve();
     }
-    const model = new TreeModel(trace);
+    const { words, bytes } = trace;
     const truncated = words.length * 4 < bytes;
     const notes = [
       `${trace.steps.length.toLocaleString('en')} insertion${trace.steps.length === 1 ? '' : 's'} traced, ` +
@@ -137,110 +141,104 @@ export class StepsPanel {
           `cannot be marked)`,
       );
     ui.note.textContent = `${notes.join('; ')}.`;
-    this.run = { program, model, output, input, whole: whole && !truncated, trace };
+    this.run = { program, session: this.session };
     this.count = trace.steps.length;
     ui.slider.max = String(this.count);
-    ui.controls.hidden = false;
-    ui.after.hidden = false;
+    // The trace, output and input go to the steps' worker as they are.
+    const { events, steps, output, input } = trace;
+    const load = {
+      steps: 'load',
+      session: this.session,
+      program,
+      trace: { words, events, steps },
+      output,
+      input,
+      whole: whole && !truncated,
+      step: this.count - 1,
+    };
+    this.startWorker();
+    this.worker.postMessage(load, [words.buffer, events.buffer, steps.buffer, output.buffer, input.buffer]);
+    this.asking = true;
+    ui.text.textContent = 'Working out the steps from the trace…';
+    const shown = new Promise((resolve) => (this.shownFirst = resolve)).then(() => {
+      this.section.dataset.showMs = (performance.now() - started).toFixed(1);
+    });
     this.go(this.count - 1);
+    return shown;
   }
 
+  startWorker() {
+    if (this.worker) return;
+    this.worker = new Worker(this.workerUrl);
+    this.worker.onmessage = ({ data }) => this.answered(data);
+    this.worker.onerror = (event) => {
+      this.worker.terminate();
+      this.worker = null;
+      this.answered({ session: this.session, failure: event.message || 'the worker failed' });
+    };
+  }
+
+  // Goes to insertion `step` (0-based): the controls at once, the step's
+  // tree when the steps' worker has worked it out (one question at a time,
+  // the latest step wanted asked next).
   go(step) {
     if (!this.run) return;
     step = Math.max(0, Math.min(step, this.count - 1));
     this.step = step;
     const { ui } = this;
-    const { model, program, output, input, whole } = this.run;
     ui.slider.value = String(step + 1);
     ui.number.textContent = `insertion ${(step + 1).toLocaleString('en')} of ${this.count.toLocaleString('en')}`;
     ui.first.disabled = ui.previous.disabled = step === 0;
     ui.next.disabled = ui.last.disabled = step === this.count - 1;
     // A button disabled under the focus hands it to the slider.
     if (document.activeElement?.disabled && ui.controls.contains(document.activeElement)) ui.slider.focus();
-    const about = model.describe(step);
-    const byId = (id) => model.nodes.get(id);
-    const keyOf = (id) => byId(id)?.key;
-    const marks = new Map();
-    const mark = (node, cls) => {
-      if (!node) return;
-      if (!marks.has(node)) marks.set(node, []);
-      if (!marks.get(node).includes(cls)) marks.get(node).push(cls);
-    };
-    const stored = storedFormat(program);
+    this.section.setAttribute('aria-busy', 'true');
+    if (!this.asking) this.ask();
+    // A step far from the one shown takes the worker a while to replay to:
+    // past a moment the text says so.
+    clearTimeout(this.waiting);
+    this.waiting = setTimeout(() => {
+      if (this.section.getAttribute('aria-busy') === 'true' && this.run)
+        ui.text.textContent = `Working out insertion ${(this.step + 1).toLocaleString('en')} from the trace…`;
+    }, waitingMs);
+  }
 
-    // Before the first rotation, if any.
-    const sentences = [`Insertion ${step + 1}: key ${about.key}.`];
-    const kinds = [];
-    if (about.rotations.length > 0) {
-      model.seek(about.rotations[0].before);
-      for (const r of about.rotations) {
-        model.seek(r.before);
-        const lowered = byId(r.lowered);
-        kinds.push(lowered.right?.id === r.lifted ? 'left' : 'right');
-      }
-      model.seek(about.rotations[0].before);
-      for (const id of about.path) mark(byId(id), 'path');
-      for (const id of about.unbalanced) mark(byId(id), 'unbalanced');
-      for (const r of about.rotations) {
-        mark(byId(r.lowered), 'moved');
-        mark(byId(r.lifted), 'moved');
-      }
-      mark(byId(about.linked), 'added');
-      ui.before.hidden = false;
-      this.beforeView.show(model.root, { marks: new Map(marks), stored, size: model.size });
-      marks.clear();
-    } else ui.before.hidden = true;
+  ask() {
+    this.asking = true;
+    this.worker.postMessage({ steps: 'go', session: this.run.session, step: this.step });
+  }
 
-    model.seekAfterStep(step);
-    const swapped = about.swapped.length > 0;
-    if (about.path.length > 0)
-      sentences.push(
-        `${swapped ? 'Passed, swapping the children of each' : 'Compared with'}: ${about.path.map(keyOf).join(', ')}.`,
-      );
-    if (about.linked !== null)
-      sentences.push(
-        about.side === 0
-          ? 'Linked as the root.'
-          : `Linked as the ${about.side === 1 ? 'left' : 'right'} child of ${keyOf(about.parent)}.`,
-      );
-    if (about.turnedAway !== null) sentences.push(`Equal to ${keyOf(about.turnedAway)}: turned away.`);
-    if (about.notMade) sentences.push('No memory for its node: left out.');
-    if (about.unbalanced.length > 0)
-      sentences.push(`The balance broke at ${about.unbalanced.map(keyOf).join(', ')}.`);
-    about.rotations.forEach((r, i) =>
-      sentences.push(`A ${kinds[i]} rotation lifted ${keyOf(r.lifted)} above ${keyOf(r.lowered)}.`),
-    );
-    for (const id of about.path) mark(byId(id), 'path');
-    for (const id of about.unbalanced) mark(byId(id), 'unbalanced');
-    for (const r of about.rotations) {
-      mark(byId(r.lowered), 'moved');
-      mark(byId(r.lifted), 'moved');
+  answered({ session, step, view, failure }) {
+    if (!this.run || session !== this.run.session) return;
+    this.asking = false;
+    const { ui } = this;
+    if (failure !== undefined) {
+      ui.note.textContent = `The steps cannot be shown: ${failure}.`;
+      ui.controls.hidden = true;
+      this.run = null;
+      this.section.removeAttribute('aria-busy');
+      this.shownFirst?.();
+      return;
     }
-    if (about.turnedAway !== null) mark(byId(about.turnedAway), 'turned');
-    mark(byId(about.linked), 'added');
-    ui.text.textContent = sentences.join(' ');
-
-
-    let order = null;
-    ui.answer.textContent = '';
-    const last = step === this.count - 1;
-    if (!whole) {
-      if (last) ui.answer.textContent = 'The answer is not marked: not all of the output or trace was kept.';
-    } else {
-      const answer = answerFor(program, { output, input, model, step, last, about });
-      if (answer) {
-        for (const [node, piece] of answer.pieces ?? []) mark(node, `piece-${piece}`);
-        for (const node of answer.marked) mark(node, 'answer');
-        if (answer.order) order = new Map(answer.marked.map((node, i) => [node, i + 1]));
-        ui.answer.textContent =
-          `The answer: ${answer.caption}.` +
-          (answer.unmatched.length > 0 ? ` Not found on the tree: ${answer.unmatched.join(', ')}.` : '');
-        this.section.dataset.answer = answer.marked.map((n) => n.key).join(' ');
-      } else delete this.section.dataset.answer;
+    if (step !== this.step) {
+      this.ask();
+      return;
     }
-    ui.afterTitle.textContent = about.rotations.length > 0 ? 'After the rotation' : 'After the insertion';
-    this.afterView.show(model.root, { marks, order, stored, size: model.size });
+    ui.controls.hidden = false;
+    ui.after.hidden = false;
+    ui.text.textContent = view.text;
+    ui.answer.textContent = view.answer;
+    if (view.marked === null) delete this.section.dataset.answer;
+    else this.section.dataset.answer = view.marked;
+    const stored = storedFormat(this.run.program);
+    ui.before.hidden = view.before === null;
+    if (view.before) this.beforeView.show(...drawn(view.before, stored));
+    ui.afterTitle.textContent = view.afterTitle;
+    this.afterView.show(...drawn(view.after, stored));
     this.section.dataset.step = String(step + 1);
+    this.section.removeAttribute('aria-busy');
+    this.shownFirst?.();
+    this.shownFirst = null;
   }
 
   togglePlay() {
@@ -265,6 +263,12 @@ export class StepsPanel {
     this.ui.play.setAttribute('aria-pressed', 'false');
     this.ui.play.textContent = '▶ Play';
   }
+}
+
+// A tree as the steps' worker sends it, as TreeView.show's arguments.
+function drawn(arrays, stored) {
+  const { root, marks, order, size } = treeOfArrays(arrays);
+  return [root, { marks, order, stored, size }];
 }
 
 // How the nodes' stored values are written: the height form's heights as
