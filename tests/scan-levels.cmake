@@ -4,10 +4,8 @@
 # For the tests those three programs are also built with the scans held to
 # SSE2 and to the portable loop, as on a processor without AVX2 or on another
 # architecture, into scan-LEVEL/, and their case files and randomised
-# comparisons run against each build. The programs those comparisons run beside
-# them scan nothing: scan-LEVEL/ links to the build's own.
+# comparisons run against each build.
 set(SUITE_SCAN_PROGRAMS nearest-list nearest-capped avl-show-extremes)
-set(SUITE_SCAN_COMPANIONS nearest-traverse avl-show avl-silent)
 
 foreach(level IN ITEMS portable sse2)
   if(level STREQUAL "portable")
@@ -29,12 +27,15 @@ foreach(level IN ITEMS portable sse2)
     set_tests_properties(cases.scan-${level}.${name} PROPERTIES TIMEOUT 1200 LABELS "cases;scan"
                                                                 COST 20)
   endforeach()
-  foreach(name IN LISTS SUITE_SCAN_COMPANIONS)
-    file(CREATE_LINK ${SUITE_BIN}/${name} ${dir}/${name} SYMBOLIC)
-  endforeach()
-  foreach(name IN ITEMS nearest-list-traverse nearest-capped avl-show)
+  # Each comparison runs the scanning program alone: the programs it runs
+  # beside it scan nothing, and the normal build's comparisons run them.
+  foreach(pair IN ITEMS nearest-list-traverse:nearest-list nearest-capped:nearest-capped
+                        avl-show:avl-show-extremes)
+    string(REPLACE ":" ";" pair ${pair})
+    list(GET pair 0 name)
+    list(GET pair 1 program)
     add_test(NAME random.scan-${level}.${name}
-             COMMAND random-comparisons ${name} ${dir} ${RANDOM_FLAGS})
+             COMMAND random-comparisons ${name} ${dir} ${RANDOM_FLAGS} --only ${program})
     set_tests_properties(random.scan-${level}.${name} PROPERTIES TIMEOUT 1200 LABELS "random;scan")
   endforeach()
   # The unit tests of the scans pass under every cap. They weigh every level

@@ -5,7 +5,7 @@
 // Every comparison is one source in tests/random/ that registers a Definition;
 // they are linked into one program, started as
 //
-//   random-comparisons NAME BIN [--sample | --deep]
+//   random-comparisons NAME BIN [--sample | --deep] [--only PROGRAM]
 //
 // where NAME is the comparison (its source's name) and BIN the folder of the
 // programs. The harness runs the rounds: each round gets a generator seeded by
@@ -20,7 +20,9 @@
 // code they use) that the full run takes is taken by the sample too, or by the
 // case files, which every build runs in full; so measured with gcov, at every
 // scan level (TK_SCAN_MAX_LEVEL 0, 1 and 2). The aim of a sample is memory
-// errors, not more answers.
+// errors, not more answers. With --only, of the programs a comparison runs
+// only PROGRAM is run (the builds held to a lower scan level differ from the
+// normal build in their scanning programs only).
 #pragma once
 
 #include <cstdint>
@@ -43,7 +45,8 @@ enum class Mode { Full, Sample, Deep };
 // Runs programs for one comparison and keeps its tally.
 class Comparison {
 public:
-  Comparison(std::string folder, Mode mode) : folder_(std::move(folder)), mode_(mode) {}
+  Comparison(std::string folder, Mode mode, std::string only = "")
+      : folder_(std::move(folder)), only_(std::move(only)), mode_(mode) {}
 
   // The folder of the programs.
   const std::string& folder() const { return folder_; }
@@ -62,8 +65,10 @@ public:
            "status " + std::to_string(r.status) + ", signal " + std::to_string(r.signal));
     return r.output;
   }
-  // Runs `program` on `input` and compares its output with `expected`.
+  // Runs `program` on `input` and compares its output with `expected`
+  // (unless another program was named alone).
   void expect(const std::string& program, const std::string& input, const std::string& expected) {
+    if (!only_.empty() && program != only_) return;
     std::string got = run(program, input);
     if (got != expected) fail(program, input, expected, got);
   }
@@ -88,7 +93,7 @@ private:
     return v.size() > 3000 ? v.substr(0, 3000) + "[...]" : v;
   }
 
-  std::string folder_;
+  std::string folder_, only_;
   Mode mode_;
   int round_ = -1, runs_ = 0, failures_ = 0;
 };

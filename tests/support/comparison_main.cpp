@@ -3,6 +3,7 @@
 // sample of them, or its deep lists.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "support/comparison.hpp"
@@ -16,7 +17,8 @@ std::vector<Definition>& registry() {
 }
 
 int usage(const char* self) {
-  std::printf("usage: %s NAME PROGRAM-FOLDER [--sample | --deep]\ncomparisons:", self);
+  std::printf("usage: %s NAME PROGRAM-FOLDER [--sample | --deep] [--only PROGRAM]\ncomparisons:",
+              self);
   for (const Definition& d : registry()) std::printf(" %s", d.name);
   std::printf("\n");
   return 2;
@@ -30,13 +32,16 @@ Registered::Registered(const Definition& definition) { registry().push_back(defi
 
 int main(int argc, char** argv) {
   using namespace random_input;
-  if (argc < 3 || argc > 4) return usage(argv[0]);
+  if (argc < 3) return usage(argv[0]);
   Mode mode = Mode::Full;
-  if (argc == 4) {
-    if (std::strcmp(argv[3], "--sample") == 0)
+  std::string only;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--sample") == 0)
       mode = Mode::Sample;
-    else if (std::strcmp(argv[3], "--deep") == 0)
+    else if (std::strcmp(argv[i], "--deep") == 0)
       mode = Mode::Deep;
+    else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+      only = argv[++i];
     else
       return usage(argv[0]);
   }
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
   if (definition == nullptr || (mode == Mode::Deep && definition->deep == nullptr))
     return usage(argv[0]);
 
-  Comparison check(argv[2], mode);
+  Comparison check(argv[2], mode, only);
   if (definition->before != nullptr) definition->before(check);
   int rounds = 0;
   if (mode == Mode::Deep) {
@@ -64,5 +69,11 @@ int main(int argc, char** argv) {
               : mode == Mode::Deep ? " (deep lists)"
                                    : "",
               check.runs(), check.failures());
+  // A program named alone that the comparison never runs is a mistake, not a
+  // pass.
+  if (!only.empty() && check.runs() == 0) {
+    std::printf("%s runs no program named %s\n", definition->name, only.c_str());
+    return 1;
+  }
   return check.failures() == 0 ? 0 : 1;
 }
