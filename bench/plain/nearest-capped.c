@@ -13,14 +13,17 @@ typedef struct HeightNode {
 
 static int izracunaj(const int* niz, size_t n, int x) {
   if (n == 0) return 0;
+  /* An entry exactly 10000 away is not near enough: the tie rule only
+   * chooses between entries that are. */
   long long najbliza = 10000;
-  int kandidat = -1;
+  int kandidat = -1, nasao = 0;
   for (size_t i = 0; i < n; ++i) {
     long long d = (long long)niz[i] - x;
     if (d < 0) d = -d;
-    if (d < najbliza || (d == najbliza && niz[i] < kandidat)) {
+    if (d < najbliza || (nasao && d == najbliza && niz[i] < kandidat)) {
       najbliza = d;
       kandidat = niz[i];
+      nasao = 1;
     }
   }
   return kandidat;
