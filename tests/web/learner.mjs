@@ -92,6 +92,8 @@ try {
     ['split-report', 'a file', Buffer.from('5\r\n4\t2 6 1\r\n3')],
   ]) {
     await answered(page, () => page.selectOption('#program', program));
+    // The link made in the round before is for another program and input.
+    check(`${what}: no earlier link is left showing`, await page.locator('#share-link').isHidden());
     if (what === 'typed') await page.fill('#input', bytes.toString('latin1'));
     else await page.setInputFiles('#file', { name: 'in.txt', mimeType: 'text/plain', buffer: bytes });
     check(`${what}: the input is in the page`, (await inputBytes(page)).equals(bytes));
@@ -111,6 +113,7 @@ try {
   await page.fill('#fill-count', '20000');
   await page.click('#fill');
   await inputBytes(page);
+  check('a changed input takes the link away', await page.locator('#share-link').isHidden());
   await page.click('#share');
   await page.waitForFunction(() => document.getElementById('share-note').textContent.startsWith('No link'));
   check('a long input gets a note, not a link', await page.locator('#share-link').isHidden());

@@ -459,8 +459,18 @@ async function unpackBytes(text) {
 
 let shares = 0;
 
+// A link shown is for the program and input it was made from: once either
+// changes it is taken away rather than left to be copied by mistake.
+function forgetLink() {
+  ++shares;
+  ui.shareLink.hidden = true;
+  ui.shareLink.value = '';
+  ui.shareNote.textContent = '';
+}
+
 async function share() {
-  const id = ++shares;
+  forgetLink();
+  const id = shares;
   const program = ui.program.value;
   const input = runInput();
   ui.shareNote.textContent = 'making the link…';
@@ -517,6 +527,7 @@ function chooseProgram() {
   const untouched = chosen === null || (held === null && !inputPending && ui.input.value === chosen.example);
   chosen = program;
   if (untouched) setInput(program.example);
+  forgetLink();
   history.replaceState(null, '', `#${program.name}`);
 }
 
@@ -542,6 +553,7 @@ function inputChanged() {
   held = null;
   ++inputs;
   inputPending = false;
+  forgetLink();
   showInputSize();
   if (runOnInput) {
     runOnInput = false;
