@@ -6,8 +6,7 @@
 // stepped through with the controls, by mouse and by keyboard, checking the
 // tree after every insertion, and one of each AVL form also every stored
 // height or balance factor; an accessibility checker finds nothing serious.
-// Prints the trace's cost and the time to draw a tree of 2,000 nodes
-// (figures, not checks).
+// (The trace's cost is measured by bench/page-steps.mjs.)
 //
 //   node steps.mjs PAGE-FILE
 import fs from 'node:fs';
@@ -338,30 +337,6 @@ try {
 
   // An accessibility check of the page as it stands, steps shown.
   await checkAccessible(page, 'the steps shown');
-
-  // Figures: the trace's cost on 10^4 and 10^5 random keys (split-report),
-  // and the time to draw a tree of 2,000 nodes.
-  const runTime = async (input, traced) => {
-    await page.setChecked('#steps-wanted', traced);
-    const times = [];
-    for (let i = 0; i < 3; ++i) {
-      await runOn('split-report', input);
-      times.push(Number((await page.locator('#time').textContent()).match(/[\d.]+/)[0]) *
-        ((await page.locator('#time').textContent()).endsWith(' s') ? 1000 : 1));
-    }
-    return Math.min(...times);
-  };
-  for (const n of [1e4, 1e5]) {
-    const input = counted(someKeys(n, 1e9));
-    const plain = await runTime(input, false);
-    const traced = await runTime(input, true);
-    console.log(
-      `split-report, ${n} random keys: ${plain.toFixed(1)} ms without the trace, ${traced.toFixed(1)} ms with it`,
-    );
-  }
-  await runOn('split-report', counted(someKeys(2000, 1e9)));
-  const drawMs = await page.locator('#step-after .tree-view').getAttribute('data-draw-ms');
-  console.log(`a tree of 2,000 nodes drawn in ${drawMs} ms`);
 } finally {
   await browser.close();
   fs.rmSync(profile, { recursive: true, force: true });
