@@ -159,10 +159,26 @@ public:
     args.push_back(nullptr);
     const rlim_t cpu = static_cast<rlim_t>(limits.cpuSeconds + 0.999);
 
-    const pid_t pid = fork();
+    // The run leads a process group of its own, which is what is killed. The
+    // group takes the run's process number, and that number may still name
+    // a group of another session whose leader is gone (numbers are reused):
+    // then the group cannot be made, and the run is started again under
+    // another number rather than signal that other group.
+    pid_t pid = -1;
+    for (int attempt = 0; attempt < kGroupAttempts; ++attempt) {
+      pid = fork();
+      if (pid == 0 && setpgid(0, 0) != 0) _exit(127);
+      if (pid <= 0) break;
+      if (setpgid(pid, pid) == 0 || getpgid(pid) == pid) break;
+      // The child ends at once without its group (a child that has its group
+      // has either passed setpgid or been given it here).
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      pid = -1;
+      errno = EPERM;
+    }
     if (pid == 0) {
       // Only calls that are safe between fork and exec in a threaded process.
-      setpgid(0, 0);
       sigset_t none;
       sigemptyset(&none);
       sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -183,7 +199,6 @@ public:
       removeTree(dir);
       return r;
     }
-    setpgid(pid, pid);
     detail::groups[slot].store(pid);
     if (interruption() != 0) kill(-pid, SIGKILL);
     files.closeChildEnds();
@@ -279,6 +294,9 @@ private:
       fd = -1;
     }
   };
+
+  // Starts of a run whose process number still names another group.
+  static constexpr int kGroupAttempts = 16;
 
   [[noreturn]] static void reportAndExit(int fd) {
     const int e = errno;

@@ -47,14 +47,18 @@ int connectToHost() {
 
 // Starts the host detached from this process: in its own session, reading
 // nothing, writing only to its log, none of this process's descriptors kept.
+// The host leads its session and its process group itself, so that the
+// group's number is the host's own for as long as it runs: a group whose
+// leader had gone would keep a number that a new process may be given,
+// and whoever signals that process's group would reach the host.
 void startHost() {
   pid_t child = fork();
   if (child != 0) {
     if (child > 0) waitpid(child, nullptr, 0);
     return;
   }
-  setsid();
   if (fork() != 0) _exit(0);
+  setsid();
   int null = open("/dev/null", O_RDWR);
   int log = open(WASI_HOST_LOG, O_WRONLY | O_CREAT | O_APPEND, 0644);
   dup2(null, 0);
