@@ -65,7 +65,14 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
   // one per 64 KiB, each a wait for the other process to be scheduled.
   for (int fd : {toChild[1], fromChild[1]}) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
 #endif
-  pid_t pid = fork();
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  // vfork: the child borrows this process's memory until it runs the program,
+  // and does nothing but set up its descriptors and limit first. (A copy of
+  // this process for every program started, with every page of it made
+  // copy-on-write again, was most of what a run of many small programs cost.)
+  pid_t pid = vfork();
   if (pid < 0) {
     const int error = errno;
     for (int fd :
@@ -84,9 +91,6 @@ inline pid_t startWithPipes(const std::vector<std::string>& argv, std::uint64_t 
       rlimit lim{addressLimit, addressLimit};
       setrlimit(RLIMIT_AS, &lim);
     }
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     execvp(args[0], args.data());
     _exit(127);
   }
