@@ -76,5 +76,33 @@ done <<TABLE
 1|127|not found|1|1|1 cases, 1 failed, 0 launcher retries|127 0 half_an_answer
 1|1|loader|1|1|1 cases, 1 failed, 0 launcher retries|1 0 half_an_answer
 TABLE
+# Programs that are launchers themselves (--hosted: the WebAssembly build's
+# wasi-run links), whose host may go away: retried on that line and 127 only.
+mkdir "$tmp/hosted"
+printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$tmp/launcher" "$bin/tree-inorder" >"$tmp/hosted/tree-inorder"
+chmod +x "$tmp/hosted/tree-inorder"
+host="tree-inorder: the WASI host went away: no answer"
+while IFS='|' read -r failures status message want_status want_starts want_line; do
+  [ "$message" = host ] && message=$host
+  rm -f "$tmp/state"
+  got_status=0
+  STATE=$tmp/state FAILURES=$failures STATUS=$status MESSAGE=$message \
+    "$runner" --bin "$tmp/hosted" --hosted "$tmp/one.cases" >"$tmp/out" 2>"$tmp/err" ||
+    got_status=$?
+  starts=$(cat "$tmp/state")
+  line=$(tail -n 1 "$tmp/out")
+  if [ "$got_status" != "$want_status" ] || [ "$starts" != "$want_starts" ] ||
+    [ "$line" != "$want_line" ]; then
+    echo "FAIL hosted, $failures failing starts ($status, '${message:0:30}'): status $got_status," \
+      "$starts starts, last line '$line'; expected $want_status, $want_starts, '$want_line'"
+    cat "$tmp/out"
+    failed=1
+  fi
+done <<TABLE
+2|127|host|0|3|1 cases, 0 failed, 2 launcher retries
+9|127|host|1|5|1 cases, 1 failed, 4 launcher retries
+1|134|host|1|1|1 cases, 1 failed, 0 launcher retries
+1|127|trap unreachable|1|1|1 cases, 1 failed, 0 launcher retries
+TABLE
 [ "$failed" = 0 ] && echo "launcher failures retried, program failures not"
 exit $failed

@@ -28,7 +28,9 @@
 // Options: --bin DIR (where the programs are), --only NAME (run just the cases of
 // that program), --tag WORD (run just the cases tagged WORD), --suffix S
 // (appended to program names), --launcher CMD (runs each program through CMD,
-// e.g. wine), --crlf (the program ends every line with "\r\n", as a Windows
+// e.g. wine), --hosted (each program is itself a launcher, as the WebAssembly
+// build's wasi-run links are: its failures are told apart as a launcher's),
+// --crlf (the program ends every line with "\r\n", as a Windows
 // console program does: a "\n" without its "\r" fails the case, and each "\r\n"
 // becomes "\n" before the output is compared), --keep-open-all (every case runs
 // with standard input left open after its input, which proves that a program
@@ -37,7 +39,7 @@
 // address-space limit: sanitizer builds reserve far more address space than
 // any such limit allows).
 //
-// With a launcher, a run the launcher itself failed (see launcherFailed) tells
+// With a launcher (or --hosted), a run the launcher itself failed (see launcherFailed) tells
 // nothing about the program: its output is not looked at and the case runs
 // again, up to launcherRetries more times. A run in which the program failed
 // is never run again. The last line counts the retries.
@@ -104,12 +106,16 @@ std::string visible(const std::string& s) {
 // clean-up ("Inconsistency detected by ld.so: dl-fini.c: ...") and the process
 // ends with status 127. No program of the suite writes that line or ends with
 // 127, so the two together are the launcher's failure, not the program's.
+// Likewise wasi-run, when the WebAssembly host that was running the program
+// goes away: it says so and ends with 127.
 std::string firstLine(const std::string& text) {
   return text.substr(0, std::min(text.find('\n'), std::size_t{200}));
 }
 
 bool launcherFailed(const e2e::RunResult& r) {
-  return r.status == 127 && r.errors.find("Inconsistency detected by ld.so") != std::string::npos;
+  return r.status == 127 &&
+         (r.errors.find("Inconsistency detected by ld.so") != std::string::npos ||
+          r.errors.find("the WASI host went away") != std::string::npos);
 }
 constexpr int launcherRetries = 4;
 
@@ -117,7 +123,7 @@ constexpr int launcherRetries = 4;
 
 int main(int argc, char** argv) {
   std::string bin = ".", only, tag, suffix, launcher;
-  bool crlf = false, keepOpenAll = false, skipLimited = false;
+  bool crlf = false, keepOpenAll = false, skipLimited = false, hosted = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -131,6 +137,8 @@ int main(int argc, char** argv) {
       suffix = argv[++i];
     else if (a == "--launcher" && i + 1 < argc)
       launcher = argv[++i];
+    else if (a == "--hosted")
+      hosted = true;
     else if (a == "--crlf")
       crlf = true;
     else if (a == "--keep-open-all")
@@ -140,6 +148,7 @@ int main(int argc, char** argv) {
     else
       files.push_back(a);
   }
+  const bool launched = hosted || !launcher.empty();
   int failures = 0, run = 0, retries = 0;
   for (const auto& file : files) {
     for (const cases::Case& c : parse(file)) {
@@ -152,10 +161,9 @@ int main(int argc, char** argv) {
       opt.input = c.input;
       opt.keepInputOpen = c.keepOpen || (keepOpenAll && !c.eofNeeded);
       opt.addressLimit = c.limitBytes;
-      opt.captureErrors = !launcher.empty();
+      opt.captureErrors = launched;
       e2e::RunResult r = e2e::runProgram(opt);
-      for (int again = 0; !launcher.empty() && launcherFailed(r) && again < launcherRetries;
-           ++again) {
+      for (int again = 0; launched && launcherFailed(r) && again < launcherRetries; ++again) {
         ++retries;
         std::cout << "RETRY " << file << ":" << c.line << " [" << c.program << "] " << c.title
                   << ": the launcher failed (" << firstLine(r.errors) << ")\n";
@@ -164,7 +172,7 @@ int main(int argc, char** argv) {
       std::cerr << r.errors;
       ++run;
       std::string why;
-      if (!launcher.empty() && launcherFailed(r))
+      if (launched && launcherFailed(r))
         why = "the launcher failed " + std::to_string(launcherRetries + 1) + " times in a row (" +
               firstLine(r.errors) + ")";
       else if (r.timedOut)
@@ -196,7 +204,7 @@ int main(int argc, char** argv) {
     }
   }
   std::cout << run << " cases, " << failures << " failed";
-  if (!launcher.empty()) std::cout << ", " << retries << " launcher retries";
+  if (launched) std::cout << ", " << retries << " launcher retries";
   std::cout << "\n";
   return failures == 0 && run > 0 ? 0 : 1;
 }

@@ -145,9 +145,14 @@ int main(int argc, char** argv) {
     reply.append(buf, static_cast<std::size_t>(r));
   }
   if (reply.rfind("exit ", 0) == 0) return std::atoi(reply.c_str() + 5);
-  if (reply.empty())
-    reply = std::string("the WASI host went away: ") +
-            (error ? std::strerror(error) : "no answer") + "\n";
+  if (reply.empty()) {
+    // The host, not the program, failed: the case runner (--hosted) runs the
+    // program again on this line and status, as it does when wine's loader
+    // fails.
+    std::fprintf(stderr, "%s: the WASI host went away: %s\n", name.c_str(),
+                 error ? std::strerror(error) : "no answer");
+    return 127;
+  }
   std::fprintf(stderr, "%s: %s", name.c_str(), reply.c_str());
   std::signal(SIGABRT, SIG_DFL);
   std::raise(SIGABRT);
