@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -157,44 +158,25 @@ public:
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const rlim_t cpu = static_cast<rlim_t>(limits.cpuSeconds + 0.999);
 
-    // The run leads a process group of its own, which is what is killed. The
-    // group takes the run's process number, and that number may still name
-    // a group of another session whose leader is gone (numbers are reused):
-    // then the group cannot be made, and the run is started again under
-    // another number rather than signal that other group.
-    pid_t pid = -1;
-    for (int attempt = 0; attempt < kGroupAttempts; ++attempt) {
-      pid = fork();
-      if (pid == 0 && setpgid(0, 0) != 0) _exit(127);
-      if (pid <= 0) break;
-      if (setpgid(pid, pid) == 0 || getpgid(pid) == pid) break;
-      // The child ends at once without its group (a child that has its group
-      // has either passed setpgid or been given it here).
-      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-      pid = -1;
-      errno = EPERM;
-    }
-    if (pid == 0) {
-      // Only calls that are safe between fork and exec in a threaded process.
-      sigset_t none;
-      sigemptyset(&none);
-      sigprocmask(SIG_SETMASK, &none, nullptr);
-      for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) std::signal(s, SIG_DFL);
-      rlimit cpuLimit{cpu, cpu + 1};
-      setrlimit(RLIMIT_CPU, &cpuLimit);
-      rlimit fileLimit{limits.outputBytes, limits.outputBytes};
-      setrlimit(RLIMIT_FSIZE, &fileLimit);
-      if (chdir(dir.c_str()) != 0 || dup2(files.input, 0) < 0 || dup2(files.outWrite, 1) < 0 ||
-          dup2(files.errors, 2) < 0)
-        reportAndExit(files.execReport);
-      execv(args[0], args.data());
-      reportAndExit(files.execReport);
-    }
+    // No signal reaches the child before its own handlers are the default
+    // ones: they are blocked here around the start.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const Start start{args.data(),
+                      dir.c_str(),
+                      files.input,
+                      files.outWrite,
+                      files.errors,
+                      files.execReport,
+                      static_cast<rlim_t>(limits.cpuSeconds + 0.999),
+                      static_cast<rlim_t>(limits.outputBytes)};
+    const pid_t pid = startInGroup(start);
+    const int startError = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (pid < 0) {
-      r.error = std::string("cannot start a process: ") + std::strerror(errno);
+      r.error = std::string("cannot start a process: ") + std::strerror(startError);
       files.close();
       removeTree(dir);
       return r;
@@ -237,7 +219,8 @@ public:
       r.ending = Ending::NotStarted;
     else if (killedFor != Ending::Exited)
       r.ending = killedFor;
-    else if (r.signal == SIGXCPU || (r.signal == SIGKILL && cpuUsed >= static_cast<double>(cpu)))
+    else if (r.signal == SIGXCPU ||
+             (r.signal == SIGKILL && cpuUsed >= static_cast<double>(start.cpuSeconds)))
       r.ending = Ending::CpuLimit;
     else if (r.peakMemory > limits.memoryBytes)
       r.ending = Ending::MemoryLimit;
@@ -297,6 +280,60 @@ private:
 
   // Starts of a run whose process number still names another group.
   static constexpr int kGroupAttempts = 16;
+
+  // What the child of a run needs, made before it is started.
+  struct Start {
+    char* const* args;
+    const char* dir;
+    int input, output, errors, report;
+    rlim_t cpuSeconds, outputBytes;
+  };
+
+  // Starts the run in a process group it leads, which is what is killed. The
+  // group takes the run's process number, and that number may still name a
+  // group of another session whose leader is gone (numbers are reused): then
+  // the group cannot be made, and the run is started again under another
+  // number rather than signal that other group. Gives the child, or -1 with
+  // errno set.
+  //
+  // vfork: the child borrows this process's memory until it runs the program
+  // (a copy of this process, threads' pages and all, for every run was most
+  // of what a run cost) and makes only system calls on what it was given.
+  static pid_t startInGroup(const Start& start) {
+    for (int attempt = 0; attempt < kGroupAttempts; ++attempt) {
+      const pid_t pid = vfork();
+      if (pid == 0) {
+        if (setpgid(0, 0) != 0) _exit(127);
+        runChild(start);
+      }
+      if (pid < 0) return -1;
+      if (setpgid(pid, pid) == 0 || getpgid(pid) == pid) return pid;
+      // The child has ended without its group (a child that has its group has
+      // either passed setpgid or been given it here).
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+    errno = EPERM;
+    return -1;
+  }
+
+  [[noreturn]] static void runChild(const Start& start) {
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) sigaction(s, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    rlimit cpuLimit{start.cpuSeconds, start.cpuSeconds + 1};
+    setrlimit(RLIMIT_CPU, &cpuLimit);
+    rlimit fileLimit{start.outputBytes, start.outputBytes};
+    setrlimit(RLIMIT_FSIZE, &fileLimit);
+    if (chdir(start.dir) != 0 || dup2(start.input, 0) < 0 || dup2(start.output, 1) < 0 ||
+        dup2(start.errors, 2) < 0)
+      reportAndExit(start.report);
+    execv(start.args[0], start.args);
+    reportAndExit(start.report);
+  }
 
   [[noreturn]] static void reportAndExit(int fd) {
     const int e = errno;
