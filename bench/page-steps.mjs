@@ -5,14 +5,9 @@
 // tests/web/steps.mjs.
 //
 //   node bench/page-steps.mjs PAGE-FILE     (the page: build-wasm/web/tree-suite.html)
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
-import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { web } from '../tests/web/checks.mjs';
+import { launchChromium } from '../tests/web/checks.mjs';
 
-const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile] = process.argv.slice(2);
 if (!pageFile) {
   console.error('usage: node bench/page-steps.mjs PAGE-FILE');
@@ -29,13 +24,7 @@ const counted = (n, spread) => {
   return `${keys.length}\n${keys.join(' ')}\n`;
 };
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'page-steps-'));
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1200, height: 1000 },
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-});
+const { browser, close } = await launchChromium('page-steps');
 try {
   const page = await browser.newPage();
   const runs = () => page.evaluate(() => Number(document.body.dataset.runs ?? 0));
@@ -77,6 +66,5 @@ try {
   const drawMs = await page.locator('#step-after .tree-view').getAttribute('data-draw-ms');
   console.log(`a tree of 2,000 nodes drawn in ${drawMs} ms`);
 } finally {
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await close();
 }

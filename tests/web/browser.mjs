@@ -18,14 +18,11 @@
 //   node browser.mjs PAGE-FILE NATIVE-BIN SCREENSHOT
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { avlTrees } from './avl-reference.mjs';
-import { check, report, startServer, web } from './checks.mjs';
+import { check, launchChromium, report, startServer, web } from './checks.mjs';
 
-const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin, screenshot] = process.argv.slice(2);
 
 function native(program, input) {
@@ -46,21 +43,11 @@ function avlDepths(values) {
 }
 
 const { server, address } = await startServer(pageFile);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1200, height: 1000 },
-  args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ],
-});
+const { browser, profile, close } = await launchChromium('browser-test', [
+  '--disable-quic',
+  '--disable-component-update',
+  '--disable-sync',
+]);
 const elsewhere = [];
 const refusals = [];
 await browser.route('**/*', (route) => {
@@ -562,8 +549,7 @@ try {
   );
   check('no request leaves for anywhere but the server', elsewhere.length === 0, elsewhere.join(' '));
 } finally {
-  await browser.close();
+  await close();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 report('browser');

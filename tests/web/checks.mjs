@@ -1,8 +1,10 @@
 // What the page's tests share: counted checks that print each failure, an
-// accessibility check, and the page's server (web/serve.mjs) started on a
-// free port.
+// accessibility check, the page's server (web/serve.mjs) started on a free
+// port, and headless Chromium.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -50,4 +52,23 @@ export async function checkAccessible(page, what) {
     grave.length === 0,
     grave.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`).join('; '),
   );
+}
+
+// Debian's Chromium, headless, 1200 x 1000, in a profile folder of its own
+// (named after `name`) and fetching nothing in the background; `args` are
+// more switches. `close()` ends it and removes the folder.
+export async function launchChromium(name, args = []) {
+  const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `${name}-`));
+  const browser = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    viewport: { width: 1200, height: 1000 },
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', ...args],
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, profile, close };
 }

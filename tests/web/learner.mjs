@@ -14,24 +14,15 @@
 //   node learner.mjs PAGE-FILE NATIVE-BIN
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
-import { check, checkAccessible, report, startServer, web } from './checks.mjs';
+import { check, checkAccessible, launchChromium, report, startServer, web } from './checks.mjs';
 
-const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile, nativeBin] = process.argv.slice(2);
 const native = (program, input) =>
   spawnSync(path.join(nativeBin, program), { input, maxBuffer: 1 << 30 }).stdout.toString('latin1');
 
 const { server, address } = await startServer(pageFile);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'learner-test-'));
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1200, height: 1000 },
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-});
+const { browser, close } = await launchChromium('learner-test');
 const refusals = [];
 const errors = [];
 // File choosers are caught from the start: caught only once one is awaited,
@@ -500,8 +491,7 @@ try {
   check('the page runs without errors', errors.length === 0, errors.join(' '));
   check('nothing is refused by the security policy', refusals.length === 0, refusals.join(' '));
 } finally {
-  await browser.close();
+  await close();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 report('learner');

@@ -9,15 +9,10 @@
 // (The trace's cost is measured by bench/page-steps.mjs.)
 //
 //   node steps.mjs PAGE-FILE
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
-import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { avlTrees } from './avl-reference.mjs';
-import { check, checkAccessible, report, web } from './checks.mjs';
+import { check, checkAccessible, launchChromium, report } from './checks.mjs';
 
-const { chromium } = createRequire(path.join(web, 'package.json'))('playwright-core');
 const [pageFile] = process.argv.slice(2);
 
 // --- Reference trees -------------------------------------------------------
@@ -131,13 +126,7 @@ const split = {
 
 // --- The page ----------------------------------------------------------------
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'steps-test-'));
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1200, height: 1000 },
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-});
+const { browser, close } = await launchChromium('steps-test');
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => check('the page runs without errors', false, error.message));
@@ -338,7 +327,6 @@ try {
   // An accessibility check of the page as it stands, steps shown.
   await checkAccessible(page, 'the steps shown');
 } finally {
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await close();
 }
 report('steps');
