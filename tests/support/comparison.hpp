@@ -58,12 +58,24 @@ public:
     if (mode_ == Mode::Deep)
       opt.argv.insert(opt.argv.begin(), {"prlimit", "--stack=131072:131072"});
     opt.input = input;
+    opt.captureErrors = true;
     e2e::RunResult r = e2e::runProgram(opt);
+    // A WebAssembly build's program whose host went away (wasi-run says so
+    // and ends with 127; no program of the suite does either) has not run:
+    // it runs again, as the case runner's --hosted does.
+    for (int again = 0; again < 4 && hostLost(r); ++again) {
+      std::printf("RETRY %s: %s", program.c_str(), r.errors.c_str());
+      r = e2e::runProgram(opt);
+    }
+    std::fputs(r.errors.c_str(), stderr);
     ++runs_;
     if (r.status != 0)
       fail(program, input, "exit status 0",
            "status " + std::to_string(r.status) + ", signal " + std::to_string(r.signal));
     return r.output;
+  }
+  static bool hostLost(const e2e::RunResult& r) {
+    return r.status == 127 && r.errors.find("the WASI host went away") != std::string::npos;
   }
   // Runs `program` on `input` and compares its output with `expected`
   // (unless another program was named alone).
