@@ -125,7 +125,7 @@ try {
     const collect = (data) => events.push(...data.value);
     tracing.on('Tracing.dataCollected', collect);
     await tracing.send('Tracing.start', {
-      categories: 'disabled-by-default-devtools.timeline',
+      categories: 'toplevel',
       transferMode: 'ReportEvents',
     });
     await done();
@@ -140,7 +140,8 @@ try {
     );
     let longest = 0;
     for (const e of events)
-      if (e.name === 'RunTask' && e.ph === 'X' && mains.has(thread(e))) longest = Math.max(longest, (e.tdur ?? e.dur) / 1000);
+      if (e.name === 'ThreadControllerImpl::RunTask' && e.ph === 'X' && mains.has(thread(e)))
+        longest = Math.max(longest, (e.tdur ?? e.dur) / 1000);
     return longest;
   };
   // The same over `done()` done again, up to three times in all, while its
