@@ -278,7 +278,11 @@ try {
     await askFill(1000000, 'random');
     await filledIn();
   });
-  check('filling in 10^6 numbers leaves no main-thread task over 200 ms of processor time', filling <= 200, `${filling.toFixed(0)} ms`);
+  check(
+    'filling in 10^6 numbers leaves no main-thread task over 200 ms of processor time',
+    filling <= 200,
+    `${filling.toFixed(0)} ms`,
+  );
   const million = await input();
   const words = million.toString('latin1').trim().split(/\s+/);
   check(
@@ -343,7 +347,11 @@ try {
       ),
     `${compared} ${shownLines.length}`,
   );
-  check('comparing it leaves no main-thread task over 200 ms of processor time', comparing <= 200, `${comparing.toFixed(0)} ms`);
+  check(
+    'comparing it leaves no main-thread task over 200 ms of processor time',
+    comparing <= 200,
+    `${comparing.toFixed(0)} ms`,
+  );
   console.log(
     `10^6 numbers: longest main-thread task filling them in ${filling.toFixed(0)} ms, ` +
       `running nearest-descent on them with its steps ${running.toFixed(0)} ms, comparing its output ${comparing.toFixed(0)} ms`,
