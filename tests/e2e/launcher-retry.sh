@@ -34,26 +34,33 @@ CASES
 loader="Inconsistency detected by ld.so: dl-fini.c: 87: _dl_fini: Assertion \`ns != LM_ID_BASE || i == nloaded' failed!"
 
 failed=0
+# Runs the case runner (RUNNER-ARGUMENTS, then the one case) with the stand-in
+# launcher set by $failures, $status and $message, and checks its status, the
+# launcher's starts and the runner's last line against $want_status,
+# $want_starts and $want_line.
+check_runner() { # label, runner arguments...
+  local label=$1 got_status=0 starts line
+  shift
+  rm -f "$tmp/state"
+  STATE=$tmp/state FAILURES=$failures STATUS=$status MESSAGE=$message \
+    "$runner" "$@" "$tmp/one.cases" >"$tmp/out" 2>"$tmp/err" || got_status=$?
+  starts=$(cat "$tmp/state")
+  line=$(tail -n 1 "$tmp/out")
+  if [ "$got_status" != "$want_status" ] || [ "$starts" != "$want_starts" ] ||
+    [ "$line" != "$want_line" ]; then
+    echo "FAIL $label, $failures failing starts ($status, '${message:0:30}'): status $got_status," \
+      "$starts starts, last line '$line'; expected $want_status, $want_starts, '$want_line'"
+    cat "$tmp/out"
+    failed=1
+  fi
+}
 # Each row: the launcher's failing starts, their status and message; then
 # the runner's expected status, the starts it makes and its last line; then
 # what launch.sh gives: status, retries and output.
 while IFS='|' read -r failures status message want_status want_starts want_line want_launched; do
   [ -n "$failures" ] || continue
   [ "$message" = loader ] && message=$loader
-  rm -f "$tmp/state"
-  got_status=0
-  STATE=$tmp/state FAILURES=$failures STATUS=$status MESSAGE=$message \
-    "$runner" --bin "$bin" --launcher "$tmp/launcher" "$tmp/one.cases" >"$tmp/out" 2>"$tmp/err" ||
-    got_status=$?
-  starts=$(cat "$tmp/state")
-  line=$(tail -n 1 "$tmp/out")
-  if [ "$got_status" != "$want_status" ] || [ "$starts" != "$want_starts" ] ||
-    [ "$line" != "$want_line" ]; then
-    echo "FAIL runner, $failures failing starts ($status, '${message:0:30}'): status $got_status," \
-      "$starts starts, last line '$line'; expected $want_status, $want_starts, '$want_line'"
-    cat "$tmp/out"
-    failed=1
-  fi
+  check_runner runner --bin "$bin" --launcher "$tmp/launcher"
   # The same through the wine scripts' launch function.
   rm -f "$tmp/state"
   printf '2 2 1' >"$tmp/input"
@@ -84,20 +91,7 @@ chmod +x "$tmp/hosted/tree-inorder"
 host="tree-inorder: the WASI host went away: no answer"
 while IFS='|' read -r failures status message want_status want_starts want_line; do
   [ "$message" = host ] && message=$host
-  rm -f "$tmp/state"
-  got_status=0
-  STATE=$tmp/state FAILURES=$failures STATUS=$status MESSAGE=$message \
-    "$runner" --bin "$tmp/hosted" --hosted "$tmp/one.cases" >"$tmp/out" 2>"$tmp/err" ||
-    got_status=$?
-  starts=$(cat "$tmp/state")
-  line=$(tail -n 1 "$tmp/out")
-  if [ "$got_status" != "$want_status" ] || [ "$starts" != "$want_starts" ] ||
-    [ "$line" != "$want_line" ]; then
-    echo "FAIL hosted, $failures failing starts ($status, '${message:0:30}'): status $got_status," \
-      "$starts starts, last line '$line'; expected $want_status, $want_starts, '$want_line'"
-    cat "$tmp/out"
-    failed=1
-  fi
+  check_runner hosted --bin "$tmp/hosted" --hosted
 done <<TABLE
 2|127|host|0|3|1 cases, 0 failed, 2 launcher retries
 9|127|host|1|5|1 cases, 1 failed, 4 launcher retries
